@@ -1,0 +1,122 @@
+// Black-box tables: each row runs the built program on one input and checks
+// standard output byte for byte, standard error and the exit status.
+#include "proc.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  const char *name, *in, *out;
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+class Accepts : public testing::TestWithParam<Case> {};
+
+TEST_P(Accepts, PrintsExactly) {
+  Result r = run(BLOCKREACH, GetParam().in);
+  EXPECT_EQ(r.out, GetParam().out);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+// The worked example, the documented edge cases and input layouts.
+INSTANTIATE_TEST_SUITE_P(
+    Basics, Accepts,
+    testing::Values(
+        Case{"worked_example", "4 3 2\n1 2\n1 3\n3 4\n", "2 3 \n1 1"},
+        Case{"one_cut_vertex_no_isolation", "5 4 1 1 2 2 3 2 4 1 5", "2 1"},
+        Case{"no_edges_every_set_isolates", "3 0 1", "2 \n3 \n1 2"},
+        Case{"k0_isolated_prints_empty_line", "3 0 0", "\n1 1"},
+        Case{"k0_counts_everything", "4 3 0 1 2 1 3 3 4", "4 1"},
+        Case{"k_is_n_minus_1", "5 0 4", "2 3 4 5 \n1 1"},
+        Case{"chain_three_isolating_sets", "5 4 3 1 2 2 3 3 4 4 5",
+             "2 3 4 \n2 3 5 \n2 4 5 \n1 3"},
+        Case{"diamond_counts_shared_vertex_once", "4 4 1 1 2 1 3 2 4 3 4",
+             "3 3"},
+        Case{"k_above_n_minus_1_prints_nothing", "4 3 5 1 2 1 3 3 4", ""},
+        Case{"single_vertex_k1_prints_nothing", "1 0 1", ""},
+        Case{"single_vertex_k0", "1 0 0", "\n1 1"},
+        Case{"negative_k_prints_nothing", "3 0 -1", ""},
+        Case{"one_number_per_line", "4\n3\n2\n1\n2\n1\n3\n3\n4\n",
+             "2 3 \n1 1"},
+        Case{"tabs_crlf_blank_lines", "\r\n4\t3 2\r\n\r\n1\t2\r\n1 3\n\n3 4",
+             "2 3 \n1 1"},
+        Case{"signs_and_leading_zeros", "+4 03 +2 1 +2 01 3 3 0004",
+             "2 3 \n1 1"},
+        Case{"repeated_edge_changes_nothing", "4 4 2 1 2 1 2 1 3 3 4",
+             "2 3 \n1 1"},
+        Case{"numbers_after_last_edge_ignored", "4 3 2 1 2 1 3 3 4 9 9 x y",
+             "2 3 \n1 1"},
+        Case{"negative_m_reads_no_edges", "3 -2 1 zz", "2 \n3 \n1 2"},
+        Case{"m0_all_sets_isolate", "4 0 2", "2 3 \n2 4 \n3 4 \n1 3"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Vertex 1 is counted once however often an edge leads back into it, and
+// tallies do not wrap at 32 bits.
+INSTANTIATE_TEST_SUITE_P(
+    Mends, Accepts,
+    testing::Values(
+        Case{"loop_on_vertex_1_still_isolates", "3 2 1 1 1 1 2", "2 \n1 1"},
+        Case{"edge_back_into_1_counted_once", "3 3 0 1 2 2 1 2 3", "3 1"},
+        Case{"cycles_into_1_keep_count_in_range",
+             "3 6 1 1 2 2 1 1 3 3 1 2 2 3 3", "2 2"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct Bad {
+  const char *name, *in, *err;
+};
+
+void PrintTo(const Bad &c, std::ostream *os) { *os << c.name; }
+
+class Refuses : public testing::TestWithParam<Bad> {};
+
+TEST_P(Refuses, SaysWhyAndWhere) {
+  Result r = run(BLOCKREACH, GetParam().in);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, std::string("blockreach: ") + GetParam().err + "\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, Refuses,
+    testing::Values(
+        Bad{"empty", "", "line 1: empty input, expected the header n m k"},
+        Bad{"only_blanks", " \n\t\n",
+            "line 3: empty input, expected the header n m k"},
+        Bad{"short_header", "4 3\n",
+            "line 2: the header needs three numbers: n m k"},
+        Bad{"letter", "4 3 2\n1 2\n1 x\n",
+            "line 3: not a decimal integer: x"},
+        Bad{"digits_then_letters", "4 3 2 12ab", "line 1: not a decimal integer: 12ab"},
+        Bad{"lone_sign", "4 - 2", "line 1: not a decimal integer: -"},
+        Bad{"double_sign", "4 +-3 2", "line 1: not a decimal integer: +-3"},
+        Bad{"above_int32", "4 2147483648 0", "line 1: out of range: 2147483648"},
+        Bad{"below_int32", "4 0 -2147483649", "line 1: out of range: -2147483649"},
+        Bad{"n_zero", "0 0 0", "line 1: n is 0, must be 1 to 54"},
+        Bad{"n_55", "\n55 0 0", "line 2: n is 55, must be 1 to 54"},
+        Bad{"too_few_edges", "4 3 2\n1 2\n1 3\n",
+            "line 4: input ends after 2 of 3 edges"},
+        Bad{"edge_cut_in_half", "4 3 2\n1 2\n1 3\n3",
+            "line 4: input ends after 2 of 3 edges"},
+        Bad{"vertex_0", "4 1 2\n0 2", "line 2: vertex 0 is not in 1..4"},
+        Bad{"vertex_above_n", "4 1 2\n1\n5", "line 3: vertex 5 is not in 1..4"},
+        Bad{"negative_vertex", "4 1 2 1 -1", "line 1: vertex -1 is not in 1..4"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Refuses, NulAndLongTokensAreShownEscapedAndCut) {
+  Result r = run(BLOCKREACH, std::string("4 3\0\x01 2", 7));
+  EXPECT_EQ(r.err, "blockreach: line 1: not a decimal integer: 3\\x00\\x01\n");
+  r = run(BLOCKREACH, "4 3 2 1 " + std::string(100, '9'));
+  EXPECT_EQ(r.err, "blockreach: line 1: out of range: " + std::string(24, '9') +
+                       "...\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(Output, FailedWriteIsAnError) {
+  Result r = run(BLOCKREACH, "4 3 2 1 2 1 3 3 4", "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "blockreach: write error: No space left on device\n");
+}
+
+} // namespace
