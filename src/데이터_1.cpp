@@ -10,8 +10,8 @@
 // on standard error and exit status 1.
 
 #include <bit>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -21,21 +21,35 @@
 
 using u64 = std::uint64_t;
 
-static u64 V[55]; // V[a]: the successors of vertex a, bit b for vertex b
-static int n;     // vertex count, vertices are 1..n
-static u64 B[55]; // B[c]: blocking sets found whose reach count is c
+static u64 V[55];     // V[a]: the successors of vertex a, bit b for vertex b
+static int n;         // vertex count, vertices are 1..n
+static u64 B[55];     // B[c]: blocking sets found whose reach count is c
+static int k;         // how many vertices to block
+static u64 C[55][55]; // C[a][b]: a choose b, exact in 64 bits for a <= 54
 
-static void readgraph(int *k);
-static void f(int a, int b);
+static void readgraph();
+static void f(u64 D, int t);
+static void grow(u64 R, u64 X, u64 F, int left);
 static void flush();
 static void put(const char *s, std::size_t len);
 static void putnum(u64 x);
 
 int main() {
-  int k;
   std::setvbuf(stdout, nullptr, _IONBF, 0);
-  readgraph(&k);
-  if (k >= 0 && k <= n - 1) f(k, 2);
+  readgraph();
+  if (k >= 0 && k <= n - 1) {
+    for (int a = 0; a <= 54; a++)
+      for (int b = 0; b <= a; b++)
+        C[a][b] = b == 0 || b == a ? 1 : C[a - 1][b - 1] + C[a - 1][b];
+    u64 D = V[1] & ~(u64{1} << 1); // what blocking must cover to isolate 1
+    int d = std::popcount(D);
+    if (d <= k) {
+      B[1] = C[n - 1 - d][k - d];
+      f(D, k - d);
+    } else {
+      grow(u64{1} << 1, 0, D, k);
+    }
+  }
   for (int c = 1; c <= n; c++) {
     if (B[c] > 0) {
       putnum(c);
@@ -102,14 +116,19 @@ static bool next(int *v, int *at) {
   }
   for (; c != -1 && !space(c); c = getb()) {
     if (sn < 24) {
-      if (c >= 0x21 && c <= 0x7e) shown[sn++] = static_cast<char>(c);
-      else sn += std::snprintf(shown + sn, 5, "\\x%02x", c);
+      if (c >= 0x21 && c <= 0x7e)
+        shown[sn++] = static_cast<char>(c);
+      else
+        sn += std::snprintf(shown + sn, 5, "\\x%02x", c);
     } else if (sn < 27) {
       shown[sn++] = '.';
     }
-    if (c < '0' || c > '9') bad = true;
-    else if (x <= INT32_MAX) x = x * 10 + (c - '0'), digits++;
-    else digits++;
+    if (c < '0' || c > '9')
+      bad = true;
+    else if (x <= INT32_MAX)
+      x = x * 10 + (c - '0'), digits++;
+    else
+      digits++;
   }
   if (c == '\n') ln++;
   shown[sn] = 0;
@@ -123,10 +142,11 @@ static bool next(int *v, int *at) {
 // readgraph -- read and check the header and the m edges into n and V.
 // A negative m means no edges; k may be anything. Nothing after the m-th
 // edge is read.
-static void readgraph(int *k) {
+static void readgraph() {
   int m, at = 1;
-  if (!next(&n, &at)) die("line %d: empty input, expected the header n m k", ln);
-  if (!next(&m, &at) || !next(k, &at))
+  if (!next(&n, &at))
+    die("line %d: empty input, expected the header n m k", ln);
+  if (!next(&m, &at) || !next(&k, &at))
     die("line %d: the header needs three numbers: n m k", ln);
   if (n < 1 || n > 54) die("line %d: n is %d, must be 1 to 54", at, n);
   for (int i = 0; i < m; i++) {
@@ -154,27 +174,109 @@ static u64 ff(u64 R, u64 X) {
   return R;
 }
 
-static u64 X; // the blocking set being built by f
+// Why no blocking set needs to be visited one by one:
+//
+// A blocking set S contains every successor of vertex 1 (other than 1) iff
+// it isolates vertex 1. With d such successors and d <= k, the isolating
+// sets are those d plus any k - d others, the smallest reach count is 1 and
+// it occurs C(n-1-d, k-d) times; f prints them, and writing is its cost.
+//
+// Otherwise every S leaves a reached set R: vertex 1 and all it enters, each
+// reachable inside R, with every successor of R outside R (the boundary of
+// R) in S. Conversely each R with a boundary of j <= k vertices is left by
+// exactly C(n - |R| - j, k - j) blocking sets: its boundary plus any k - j
+// of the vertices neither in R nor on its boundary. grow enumerates the sets
+// R by deciding frontier vertices one at a time, and tallies those counts in
+// B by |R|. Every R has one decision path, so none is counted twice.
+//
+// Only the smallest |R| is wanted, so grow prunes a branch whose lower bound
+// exceeds the best size found: the frontier vertices beyond what the budget
+// can still block must all be reached. A pruned branch holds no set of the
+// smallest size, so B is exact there, and the summary reads nothing else.
+// Two shortcuts end a branch without branching further:
+//  - when the budget covers the whole frontier, blocking all of it is the
+//    branch's only set of size |R|, and every other set is larger;
+//  - when every frontier vertex has all its successors decided or on the
+//    frontier, reaching one opens nothing new; the choices are then free,
+//    and the smallest size comes from blocking as much as the budget allows,
+//    in C(|F|, budget) ways.
+// Cost: exponential in the worst case, like the problem; in practice the
+// bound keeps the tree small (see bench/).
+static int best = 54; // smallest reach count tallied so far
 
-// f -- block a more vertices, each at least b, then count what vertex 1
-// reaches and print the set if that is only vertex 1 itself.
-static void f(int a, int b) {
-  if (a == 0) {
-    int c = std::popcount(ff(u64{1} << 1, X));
-    B[c]++;
-    if (c == 1) {
-      for (u64 s = X; s; s &= s - 1) {
-        putnum(std::countr_zero(s));
-        put(" ", 1);
-      }
-      put("\n", 1);
-    }
+// grow -- sets reached from R, where X holds the blocked successors of R,
+// F its undecided successors, and `left` how many more may be blocked.
+static void grow(u64 R, u64 X, u64 F, int left) {
+  int r = std::popcount(R), nf = std::popcount(F);
+  if (nf <= left) { // block the whole frontier
+    int j = k - left + nf;
+    if (u64 w = C[n - r - j][k - j]; w && r <= best) best = r, B[r] += w;
     return;
   }
-  for (int i = b; i <= n - a + 1; i++) {
-    X |= u64{1} << i;
-    f(a - 1, i + 1);
-    X &= ~(u64{1} << i);
+  if (r + nf - left > best) return;
+  u64 seen = R | X | F, v = 0;
+  int most = 0; // branch on the frontier vertex that opens the most
+  for (u64 s = F; s; s &= s - 1) {
+    int u = std::countr_zero(s), o = std::popcount(V[u] & ~seen);
+    if (o > most) most = o, v = u64{1} << u;
+  }
+  if (!v) { // nothing opens: block `left` of F, reach the rest
+    int c = r + nf - left;
+    if (c <= best) best = c, B[c] += C[nf][left];
+    return;
+  }
+  if (left == 0) { // nothing more may be blocked: all of F's reach is R's
+    int c = std::popcount(ff(R | F, X));
+    if (c <= best) best = c, B[c]++;
+    return;
+  }
+  int u = std::countr_zero(v);
+  grow(R | v, X, (F & ~v) | (V[u] & ~seen), left);
+  grow(R, X | v, F & ~v, left - 1);
+}
+
+// f -- print every isolating set: the vertices D plus t more of 2..n, in
+// lexicographic order (which is the order of the t extra vertices as sets).
+// The line is kept between sets and rewritten from the first vertex that
+// changed, so a set costs little more than its bytes.
+static void f(u64 D, int t) {
+  int fr[54], nfr = 0; // the vertices that may be added, ascending
+  for (int v = 2; v <= n; v++)
+    if (!(D >> v & 1)) fr[nfr++] = v;
+  char tx[55][4] = {}, dt[220]; // tx[v]: "v "; dt: the text of D, ascending
+  int tl[55], at[56], dl = 0;   // at[v]: where in dt the vertices above v start
+  for (int v = 0; v <= n; v++) {
+    tl[v] = static_cast<int>(std::to_chars(tx[v], tx[v] + 3, v).ptr - tx[v]);
+    tx[v][tl[v]++] = ' ';
+    at[v] = dl;
+    if (D >> v & 1) std::memcpy(dt + dl, tx[v], tl[v]), dl += tl[v];
+  }
+  char line[256];
+  // c: the chosen, as indices into fr; end[i]: where the text after the
+  // first i chosen starts
+  int c[54], end[55] = {0};
+  for (int i = 0; i < t; i++) c[i] = i;
+  for (int j = 0;;) {
+    int len = end[j], prev = j ? fr[c[j - 1]] : 0;
+    for (int i = j; i < t; i++) {
+      int v = fr[c[i]];
+      // D's vertices between prev and v, then v itself
+      std::memcpy(line + len, dt + at[prev], at[v] - at[prev]);
+      len += at[v] - at[prev];
+      std::memcpy(line + len, tx[v], 4);
+      len += tl[v];
+      end[i + 1] = len;
+      prev = v;
+    }
+    std::memcpy(line + len, dt + at[prev], dl - at[prev]);
+    len += dl - at[prev];
+    line[len++] = '\n';
+    put(line, len);
+    for (j = t - 1; j >= 0 && c[j] == nfr - t + j; j--) {
+    }
+    if (j < 0) break;
+    c[j]++;
+    for (int i = j + 1; i < t; i++) c[i] = c[i - 1] + 1;
   }
 }
 

@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"single_vertex_k1_prints_nothing", "1 0 1", ""},
         Case{"single_vertex_k0", "1 0 0", "\n1 1"},
         Case{"negative_k_prints_nothing", "3 0 -1", ""},
-        Case{"one_number_per_line", "4\n3\n2\n1\n2\n1\n3\n3\n4\n",
-             "2 3 \n1 1"},
+        Case{"one_number_per_line", "4\n3\n2\n1\n2\n1\n3\n3\n4\n", "2 3 \n1 1"},
         Case{"tabs_crlf_blank_lines", "\r\n4\t3 2\r\n\r\n1\t2\r\n1 3\n\n3 4",
              "2 3 \n1 1"},
         Case{"signs_and_leading_zeros", "+4 03 +2 1 +2 01 3 3 0004",
@@ -86,13 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
             "line 3: empty input, expected the header n m k"},
         Bad{"short_header", "4 3\n",
             "line 2: the header needs three numbers: n m k"},
-        Bad{"letter", "4 3 2\n1 2\n1 x\n",
-            "line 3: not a decimal integer: x"},
-        Bad{"digits_then_letters", "4 3 2 12ab", "line 1: not a decimal integer: 12ab"},
+        Bad{"letter", "4 3 2\n1 2\n1 x\n", "line 3: not a decimal integer: x"},
+        Bad{"digits_then_letters", "4 3 2 12ab",
+            "line 1: not a decimal integer: 12ab"},
         Bad{"lone_sign", "4 - 2", "line 1: not a decimal integer: -"},
         Bad{"double_sign", "4 +-3 2", "line 1: not a decimal integer: +-3"},
-        Bad{"above_int32", "4 2147483648 0", "line 1: out of range: 2147483648"},
-        Bad{"below_int32", "4 0 -2147483649", "line 1: out of range: -2147483649"},
+        Bad{"above_int32", "4 2147483648 0",
+            "line 1: out of range: 2147483648"},
+        Bad{"below_int32", "4 0 -2147483649",
+            "line 1: out of range: -2147483649"},
         Bad{"n_zero", "0 0 0", "line 1: n is 0, must be 1 to 54"},
         Bad{"n_55", "\n55 0 0", "line 2: n is 55, must be 1 to 54"},
         Bad{"too_few_edges", "4 3 2\n1 2\n1 3\n",
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
             "line 4: input ends after 2 of 3 edges"},
         Bad{"vertex_0", "4 1 2\n0 2", "line 2: vertex 0 is not in 1..4"},
         Bad{"vertex_above_n", "4 1 2\n1\n5", "line 3: vertex 5 is not in 1..4"},
-        Bad{"negative_vertex", "4 1 2 1 -1", "line 1: vertex -1 is not in 1..4"}),
+        Bad{"negative_vertex", "4 1 2 1 -1",
+            "line 1: vertex -1 is not in 1..4"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Refuses, NulAndLongTokensAreShownEscapedAndCut) {
@@ -117,6 +119,28 @@ TEST(Output, FailedWriteIsAnError) {
   Result r = run(BLOCKREACH, "4 3 2 1 2 1 3 3 4", "/dev/full");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "blockreach: write error: No space left on device\n");
+}
+
+// Answers whose blocking sets are far too many to visit one by one.
+TEST(Output, LargeCountsAreExactAndInFull) {
+  // Complete directed graph on 54 vertices, k = 10: no set isolates, and
+  // every unblocked vertex is reached from vertex 1 directly, so each of
+  // the C(53, 10) = 19499099620 sets leaves 54 - 10 = 44 reached.
+  std::string in = "54 2862 10";
+  for (int a = 1; a <= 54; a++)
+    for (int b = 1; b <= 54; b++)
+      if (a != b)
+        in.append(" ")
+            .append(std::to_string(a))
+            .append(" ")
+            .append(std::to_string(b));
+  EXPECT_EQ(run(BLOCKREACH, in).out, "44 19499099620");
+  // Vertex 1 points at 2..40 and nothing else has edges, k = 19: each set
+  // leaves vertex 1 and the 39 - 19 = 20 unblocked ones, 21 in all, in
+  // C(39, 19) = 68923264410 ways, which does not fit 32 bits.
+  in = "40 39 19";
+  for (int b = 2; b <= 40; b++) in.append(" 1 ").append(std::to_string(b));
+  EXPECT_EQ(run(BLOCKREACH, in).out, "21 68923264410");
 }
 
 } // namespace

@@ -32,11 +32,13 @@ void sweep(std::uint64_t seed, int count, int lo, int hi) {
     int n = lo + (int)(rng() % (hi - lo + 1));
     int k = -1 + (int)(rng() % (n + 2));
     auto fam = Family(i % Families);
-    int deg = fam == Star ? (int)(rng() % n) : 1 + (int)(rng() % 4);
-    bad += !agree(gen(rng, fam, n, k, deg).text(i % 3, &rng));
+    int deg = 1 + (int)(rng() % 4);
+    int hub = rng() % 3 ? -1 : (int)(rng() % n); // often more than k
+    bad += !agree(gen(rng, fam, n, k, deg, hub).text(i % 3, &rng));
   }
 }
 
 TEST(Differential, SmallGraphs) { sweep(1, 3000, 1, 12); }
+TEST(Differential, MediumGraphs) { sweep(2, 300, 13, 20); }
 
 } // namespace

@@ -26,25 +26,25 @@ struct Problem {
   }
 };
 
-enum Family { None, Sparse, Dense, Complete, Acyclic, Tree, Messy, Star, Families };
+enum Family { None, Sparse, Dense, Complete, Acyclic, Tree, Messy, Families };
 
 // gen -- a graph of the family on n vertices. Sparse gives each vertex `deg`
-// random successors; Star gives vertex 1 `deg` successors over a sparse
-// rest; Messy adds self-loops, repeated edges and edges into vertex 1.
-inline Problem gen(std::mt19937_64 &rng, Family fam, int n, int k,
-                   int deg = 2) {
+// random successors; Messy adds self-loops, repeated edges and edges into
+// vertex 1. With hub >= 0, vertex 1 then gets exactly `hub` successors
+// instead (as many as there are, at most).
+inline Problem gen(std::mt19937_64 &rng, Family fam, int n, int k, int deg = 2,
+                   int hub = -1) {
   Problem p{n, k, {}};
   auto vert = [&] { return 1 + (int)(rng() % n); };
   auto coin = [&](double q) {
     return std::uniform_real_distribution<>(0, 1)(rng) < q;
   };
   switch (fam) {
-  case None: break;
+  case None:
+    break;
   case Sparse:
-  case Star:
     for (int a = 1; a <= n; a++)
-      for (int j = 0; j < (fam == Star && a == 1 ? deg : fam == Star ? 2 : deg);
-           j++) {
+      for (int j = 0; j < deg; j++) {
         int b = vert();
         if (b != a) p.edges.push_back({a, b});
       }
@@ -65,7 +65,8 @@ inline Problem gen(std::mt19937_64 &rng, Family fam, int n, int k,
         if (coin(0.3)) p.edges.push_back({a, b});
     break;
   case Tree:
-    for (int b = 2; b <= n; b++) p.edges.push_back({1 + (int)(rng() % (b - 1)), b});
+    for (int b = 2; b <= n; b++)
+      p.edges.push_back({1 + (int)(rng() % (b - 1)), b});
     break;
   case Messy:
     for (int i = 0, m = (int)(rng() % (3 * n + 1)); i < m; i++) {
@@ -74,7 +75,16 @@ inline Problem gen(std::mt19937_64 &rng, Family fam, int n, int k,
       if (coin(0.2)) p.edges.push_back({a, b});
     }
     break;
-  case Families: break;
+  case Families:
+    break;
+  }
+  if (hub >= 0) {
+    std::erase_if(p.edges, [](auto e) { return e.first == 1; });
+    std::vector<int> to;
+    for (int b = 2; b <= n; b++) to.push_back(b);
+    std::shuffle(to.begin(), to.end(), rng);
+    to.resize(std::min<std::size_t>(hub, to.size()));
+    for (int b : to) p.edges.push_back({1, b});
   }
   std::shuffle(p.edges.begin(), p.edges.end(), rng);
   return p;

@@ -35,7 +35,7 @@ inline int scratch() {
 // run -- exe with standard input `in`; standard output goes to `outpath`
 // instead of being collected when one is given.
 inline Result run(const std::string &exe, const std::string &in,
-               const char *outpath = nullptr) {
+                  const char *outpath = nullptr) {
   static int fin = scratch(), fout = scratch(), ferr = scratch();
   for (int fd : {fin, fout, ferr})
     if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0)
@@ -56,8 +56,9 @@ inline Result run(const std::string &exe, const std::string &in,
   posix_spawn_file_actions_destroy(&fa);
   if (rc != 0) throw std::runtime_error("cannot start " + exe);
   int ws;
-  while (waitpid(pid, &ws, 0) < 0) {}
+  while (waitpid(pid, &ws, 0) < 0) {
+  }
   Result r{slurp(fout), slurp(ferr),
-        WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws)};
+           WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws)};
   return r;
 }

@@ -4,7 +4,8 @@
 //
 // It also judges its input on its own, token by token, and says only
 // "invalid" (status 1) where the program would refuse it. It declines
-// (status 3) a problem with more blocking sets than a test should wait for.
+// (status 3) a problem with more blocking sets than a test should wait for,
+// unless it is run with the argument "all".
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -69,7 +70,7 @@ long long number() {
   return v;
 }
 
-int main() {
+int main(int argc, char **argv) {
   n = (int)number();
   long long m = number(), k = number();
   if (n < 1 || n > 54) invalid();
@@ -83,7 +84,7 @@ int main() {
   if (k < 0 || k > n - 1) return 0;
   double sets = 1;
   for (long long i = 0; i < k; i++) sets = sets * (n - 1 - i) / (i + 1);
-  if (sets > 3e6) return 3;
+  if (sets > 3e6 && !(argc > 1 && std::string(argv[1]) == "all")) return 3;
   f((int)k, 2);
   for (int c = 1; c <= n; c++)
     if (B[c] > 0) {
