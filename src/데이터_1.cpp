@@ -27,12 +27,27 @@ static u64 B[55];     // B[c]: blocking sets found whose reach count is c
 static int k;         // how many vertices to block
 static u64 C[55][55]; // C[a][b]: a choose b, exact in 64 bits for a <= 54
 
+// Output goes through one buffer written with unbuffered stdio, so a failed
+// write (a full disk, a closed descriptor) is seen and reported.
+static char ob[1 << 17]; // a run of f's lines, 54 * 256 bytes, always fits
+static std::size_t on;
+
 static void readgraph();
-static void f(u64 D, int t);
+static void isolate(u64 D, int t);
 static void grow(u64 R, u64 X, u64 F, int left);
 static void flush();
 static void put(const char *s, std::size_t len);
 static void putnum(u64 x);
+
+// copy -- len bytes from s to d in whole 32-byte blocks, so both need 32
+// bytes of slack; returns d + len. Short copies of varying length are the
+// output's inner loop, and one fixed block covers most of them without a
+// call or a branch.
+static char *copy(char *d, const char *s, int len) {
+  std::memcpy(d, s, 32);
+  for (int i = 32; i < len; i += 32) std::memcpy(d + i, s + i, 32);
+  return d + len;
+}
 
 int main() {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -45,7 +60,7 @@ int main() {
     int d = std::popcount(D);
     if (d <= k) {
       B[1] = C[n - 1 - d][k - d];
-      f(D, k - d);
+      isolate(D, k - d);
     } else {
       grow(u64{1} << 1, 0, D, k);
     }
@@ -235,55 +250,67 @@ static void grow(u64 R, u64 X, u64 F, int left) {
   grow(R, X | v, F & ~v, left - 1);
 }
 
-// f -- print every isolating set: the vertices D plus t more of 2..n, in
-// lexicographic order (which is the order of the t extra vertices as sets).
-// The line is kept between sets and rewritten from the first vertex that
-// changed, so a set costs little more than its bytes.
-static void f(u64 D, int t) {
-  int fr[54], nfr = 0; // the vertices that may be added, ascending
-  for (int v = 2; v <= n; v++)
-    if (!(D >> v & 1)) fr[nfr++] = v;
-  char tx[55][4] = {}, dt[220]; // tx[v]: "v "; dt: the text of D, ascending
-  int tl[55], at[56], dl = 0;   // at[v]: where in dt the vertices above v start
-  for (int v = 0; v <= n; v++) {
-    tl[v] = static_cast<int>(std::to_chars(tx[v], tx[v] + 3, v).ptr - tx[v]);
-    tx[v][tl[v]++] = ' ';
-    at[v] = dl;
-    if (D >> v & 1) std::memcpy(dt + dl, tx[v], tl[v]), dl += tl[v];
+// The text of the isolation lines, kept so that each line is two short
+// copies. The vertices that may be chosen are fr[0..nfr), ascending. at[v]
+// is how much of the text of D lies below v; tl[v] is the length of "v ";
+// T[v] is "v ", the text of D above v and a line break, Tl[v] bytes long.
+// lb[i] is the line up to the i-th chosen vertex followed by all of D above
+// it, and e[i] is where the text after that vertex starts. All of them have
+// slack for copy.
+static int fr[54], nfr, at[55], tl[55], Tl[55], e[55];
+static char T[55][256], lb[55][256];
+
+// lines -- the last level: one line for each choice from fr[b] on, after
+// the i chosen vertices of lb[i], the last of which has pv of D below it.
+static inline void lines(int i, int b, int pv) {
+  if (on + 256 * (nfr - b) > sizeof ob) flush();
+  char *o = ob + on;
+  for (int q = b; q < nfr; q++) {
+    int v = fr[q];
+    o = copy(copy(o, lb[i], e[i] + at[v] - pv), T[v], Tl[v]);
   }
-  char line[256];
-  // c: the chosen, as indices into fr; end[i]: where the text after the
-  // first i chosen starts
-  int c[54], end[55] = {0};
-  for (int i = 0; i < t; i++) c[i] = i;
-  for (int j = 0;;) {
-    int len = end[j], prev = j ? fr[c[j - 1]] : 0;
-    for (int i = j; i < t; i++) {
-      int v = fr[c[i]];
-      // D's vertices between prev and v, then v itself
-      std::memcpy(line + len, dt + at[prev], at[v] - at[prev]);
-      len += at[v] - at[prev];
-      std::memcpy(line + len, tx[v], 4);
-      len += tl[v];
-      end[i + 1] = len;
-      prev = v;
-    }
-    std::memcpy(line + len, dt + at[prev], dl - at[prev]);
-    len += dl - at[prev];
-    line[len++] = '\n';
-    put(line, len);
-    for (j = t - 1; j >= 0 && c[j] == nfr - t + j; j--) {
-    }
-    if (j < 0) break;
-    c[j]++;
-    for (int i = j + 1; i < t; i++) c[i] = c[i - 1] + 1;
+  on = o - ob;
+}
+
+// f -- print the isolating sets that extend the i chosen vertices of lb[i]
+// by a more, taken from fr[b] on, in lexicographic order. The last level is
+// called directly, which saves a call for every few lines.
+static void f(int a, int b, int i) {
+  int pv = i ? at[fr[b - 1]] : 0;
+  if (a == 1) return lines(i, b, pv);
+  for (int q = b; q <= nfr - a; q++) {
+    int v = fr[q], l = e[i] + at[v] - pv;
+    copy(copy(lb[i + 1], lb[i], l), T[v], Tl[v]);
+    e[i + 1] = l + tl[v];
+    if (a == 2)
+      lines(i + 1, q + 1, at[v]);
+    else
+      f(a - 1, q + 1, i + 1);
   }
 }
 
-// Output goes through one buffer written with unbuffered stdio, so a failed
-// write (a full disk, a closed descriptor) is seen and reported.
-static char ob[1 << 16];
-static std::size_t on;
+// isolate -- print every isolating set: the vertices D plus t more of 2..n.
+// Sets that share D are in lexicographic order exactly when their t extra
+// vertices are, so f enumerates those.
+static void isolate(u64 D, int t) {
+  int dl = 0;
+  for (int v = 0; v <= n; v++) {
+    if (v >= 2 && !(D >> v & 1)) fr[nfr++] = v;
+    tl[v] = static_cast<int>(std::to_chars(T[v], T[v] + 3, v).ptr - T[v]);
+    T[v][tl[v]++] = ' ';
+    at[v] = dl;
+    if (D >> v & 1) std::memcpy(lb[0] + dl, T[v], tl[v]), dl += tl[v];
+  }
+  lb[0][dl] = '\n';
+  for (int v = 0; v <= n; v++) {
+    std::memcpy(T[v] + tl[v], lb[0] + at[v], dl - at[v] + 1);
+    Tl[v] = tl[v] + dl - at[v] + 1;
+  }
+  if (t == 0)
+    put(lb[0], dl + 1);
+  else
+    f(t, 0, 0);
+}
 
 static void flush() {
   if (on && std::fwrite(ob, 1, on, stdout) != on)

@@ -1,17 +1,22 @@
 // proc.h -- run a program on a given standard input and collect what it did.
 #pragma once
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 struct Result {
   std::string out, err;
-  int status; // exit status, or 128 + signal number when killed by one
+  int status;     // exit status, or 128 + signal number when killed by one
+  double seconds; // wall time from start to exit
+  long maxrss;    // peak resident memory, KiB
 };
 
 inline std::string slurp(int fd) {
@@ -32,10 +37,11 @@ inline int scratch() {
   return fd;
 }
 
-// run -- exe with standard input `in`; standard output goes to `outpath`
-// instead of being collected when one is given.
+// run -- exe with standard input `in` and arguments `args`; standard
+// output goes to `outpath` instead of being collected when one is given.
 inline Result run(const std::string &exe, const std::string &in,
-                  const char *outpath = nullptr) {
+                  const char *outpath = nullptr,
+                  std::vector<std::string> args = {}) {
   static int fin = scratch(), fout = scratch(), ferr = scratch();
   for (int fd : {fin, fout, ferr})
     if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0)
@@ -50,15 +56,20 @@ inline Result run(const std::string &exe, const std::string &in,
   else
     posix_spawn_file_actions_adddup2(&fa, fout, 1);
   posix_spawn_file_actions_adddup2(&fa, ferr, 2);
-  char *argv[] = {const_cast<char *>(exe.c_str()), nullptr};
+  std::vector<char *> argv{const_cast<char *>(exe.c_str())};
+  for (auto &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  auto t0 = std::chrono::steady_clock::now();
   pid_t pid;
-  int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv, environ);
+  int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   if (rc != 0) throw std::runtime_error("cannot start " + exe);
   int ws;
-  while (waitpid(pid, &ws, 0) < 0) {
+  rusage ru;
+  while (wait4(pid, &ws, 0, &ru) < 0) {
   }
-  Result r{slurp(fout), slurp(ferr),
-           WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws)};
-  return r;
+  std::chrono::duration<double> dt = std::chrono::steady_clock::now() - t0;
+  return {slurp(fout), slurp(ferr),
+          WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws), dt.count(),
+          ru.ru_maxrss};
 }
