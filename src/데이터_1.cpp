@@ -9,6 +9,7 @@
 // Input is checked in full before anything is printed; bad input is one line
 // on standard error and exit status 1.
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -140,10 +141,8 @@ static bool next(int *v, int *at) {
     }
     if (c < '0' || c > '9')
       bad = true;
-    else if (x <= INT32_MAX)
-      x = x * 10 + (c - '0'), digits++;
-    else
-      digits++;
+    else // past 2^32 the value only has to stay out of range
+      x = std::min(x * 10 + (c - '0'), 1LL << 32), digits++;
   }
   if (c == '\n') ln++;
   shown[sn] = 0;

@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
             "line 1: out of range: 2147483648"},
         Bad{"below_int32", "4 0 -2147483649",
             "line 1: out of range: -2147483649"},
+        Bad{"int32_min_with_a_digit_more", "4 0 -21474836481",
+            "line 1: out of range: -21474836481"},
         Bad{"n_zero", "0 0 0", "line 1: n is 0, must be 1 to 54"},
         Bad{"n_55", "\n55 0 0", "line 2: n is 55, must be 1 to 54"},
         Bad{"too_few_edges", "4 3 2\n1 2\n1 3\n",

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Fuzz blockreach's standard input with AFL++ for a given number of minutes
+# (default 15), starting from the seeds beside this script:
+#
+#   bash fuzz/run.sh 15
+#
+# The program is built instrumented, with ASan and UBSan, in build-fuzz/.
+# Findings land in build-fuzz/out/default/{crashes,hangs}; each one belongs
+# in tests/regress/ once understood.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+minutes=${1:-15}
+command -v afl-fuzz >/dev/null || {
+  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y afl++
+}
+export AFL_USE_ASAN=1 AFL_USE_UBSAN=1
+CXX=afl-clang-fast++ cmake -S . -B build-fuzz -DBUILD_TESTING=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j >/dev/null
+export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1
+# Inputs that ask for astronomically many lines are slow by nature, not
+# hung; the timeout only has to catch a loop that never ends.
+afl-fuzz -i fuzz/seeds -o build-fuzz/out -t 2000 -V $((minutes * 60)) \
+  -- build-fuzz/blockreach >build-fuzz/fuzz.log 2>&1 || true
+tail -n 30 build-fuzz/out/default/fuzzer_stats | grep -E \
+  'run_time|execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs|bitmap_cvg'
