@@ -204,9 +204,9 @@ static u64 ff(u64 R, u64 X) {
 // B by |R|. Every R has one decision path, so none is counted twice.
 //
 // Only the smallest |R| is wanted, so grow prunes a branch whose lower bound
-// exceeds the best size found: the frontier vertices beyond what the budget
-// can still block must all be reached. A pruned branch holds no set of the
-// smallest size, so B is exact there, and the summary reads nothing else.
+// (paths, below) exceeds the best size found. A pruned branch holds no set
+// of the smallest size, so B is exact there, and the summary reads nothing
+// else; B's larger counts are partial.
 // Two shortcuts end a branch without branching further:
 //  - when the budget covers the whole frontier, blocking all of it is the
 //    branch's only set of size |R|, and every other set is larger;
@@ -218,6 +218,38 @@ static u64 ff(u64 R, u64 X) {
 // bound keeps the tree small (see bench/).
 static int best = 54; // smallest reach count tallied so far
 
+// paths -- a lower bound on how many vertices of F and beyond `seen` end up
+// reached when at most `left` more vertices are blocked. Each vertex of F
+// starts a path; the paths grow one step at a time in turn, each through
+// vertices outside `seen` and off the other paths, so they stay disjoint.
+// A path with no blocked vertex is reached whole (its first vertex is a
+// successor of R), and a blocked vertex spoils only the path it lies on, so
+// at least the |F| - left shortest paths are reached whole. Cost: one step
+// per vertex added to a path, O(n).
+static int paths(u64 seen, u64 F, int left) {
+  int end[54], len[55] = {0}, at[54], p = 0, live = 0;
+  for (u64 s = F; s; s &= s - 1) end[p] = std::countr_zero(s), at[live++] = p++;
+  int steps[54] = {0};
+  while (live)
+    for (int j = 0; j < live;) {
+      int q = at[j];
+      if (u64 c = V[end[q]] & ~seen) {
+        end[q] = std::countr_zero(c);
+        seen |= c & -c;
+        steps[q]++, j++;
+      } else {
+        at[j] = at[--live];
+      }
+    }
+  for (int q = 0; q < p; q++) len[steps[q]]++; // len[l]: paths with l steps
+  int need = p - left, sum = need;
+  for (int l = 0; need > 0; l++) {
+    int t = std::min(need, len[l]);
+    sum += t * l, need -= t;
+  }
+  return sum;
+}
+
 // grow -- sets reached from R, where X holds the blocked successors of R,
 // F its undecided successors, and `left` how many more may be blocked.
 static void grow(u64 R, u64 X, u64 F, int left) {
@@ -227,7 +259,7 @@ static void grow(u64 R, u64 X, u64 F, int left) {
     if (u64 w = C[n - r - j][k - j]; w && r <= best) best = r, B[r] += w;
     return;
   }
-  if (r + nf - left > best) return;
+  if (r + paths(R | X | F, F, left) > best) return;
   u64 seen = R | X | F, v = 0;
   int most = 0; // branch on the frontier vertex that opens the most
   for (u64 s = F; s; s &= s - 1) {
