@@ -45,8 +45,12 @@ static void putnum(u64 x);
 // output's inner loop, and one fixed block covers most of them without a
 // call or a branch.
 static char *copy(char *d, const char *s, int len) {
-  std::memcpy(d, s, 32);
-  for (int i = 32; i < len; i += 32) std::memcpy(d + i, s + i, 32);
+  if (len <= 16) {
+    std::memcpy(d, s, 16);
+  } else {
+    std::memcpy(d, s, 32);
+    for (int i = 32; i < len; i += 32) std::memcpy(d + i, s + i, 32);
+  }
   return d + len;
 }
 
@@ -291,32 +295,46 @@ static void grow(u64 R, u64 X, u64 F, int left) {
 static int fr[54], nfr, at[55], tl[55], Tl[55], e[55];
 static char T[55][256], lb[55][256];
 
-// lines -- the last level: one line for each choice from fr[b] on, after
-// the i chosen vertices of lb[i], the last of which has pv of D below it.
-static inline void lines(int i, int b, int pv) {
-  if (on + 256 * (nfr - b) > sizeof ob) flush();
+// The last two levels run as one flat loop over all pairs of choices, in
+// lexicographic order, so a line ends no inner loop (whose exit the CPU
+// would mispredict every few lines) and is two copies: the line so far and
+// the pair's own text. The p-th pair's first vertex has pa[p] of D below
+// it, and its text, from that vertex to the line break, is pt[po[p]..po[p+1]).
+// The pairs whose first choice is fr[b] or later start at ps[b].
+static unsigned char pa[53 * 52 / 2];
+static int po[53 * 52 / 2 + 1], ps[55], np;
+static char pt[53 * 52 / 2 * 160 + 32];
+
+// lines -- the isolation lines that extend the i chosen vertices of lb[i],
+// the last of which has pv of D below it, by a = 1 or 2 more from fr[b] on.
+static void lines(int a, int i, int b, int pv) {
   char *o = ob + on;
-  for (int q = b; q < nfr; q++) {
-    int v = fr[q];
-    o = copy(copy(o, lb[i], e[i] + at[v] - pv), T[v], Tl[v]);
+  if (a == 1) {
+    for (int q = b; q < nfr; q++) {
+      if (o + 256 > ob + sizeof ob) on = o - ob, flush(), o = ob;
+      int v = fr[q];
+      o = copy(copy(o, lb[i], e[i] + at[v] - pv), T[v], Tl[v]);
+    }
+  } else {
+    for (int p = ps[b]; p < np; p++) {
+      if (o + 256 > ob + sizeof ob) on = o - ob, flush(), o = ob;
+      o = copy(o, lb[i], e[i] + pa[p] - pv);
+      o = copy(o, pt + po[p], po[p + 1] - po[p]);
+    }
   }
   on = o - ob;
 }
 
 // f -- print the isolating sets that extend the i chosen vertices of lb[i]
-// by a more, taken from fr[b] on, in lexicographic order. The last level is
-// called directly, which saves a call for every few lines.
+// by a more, taken from fr[b] on, in lexicographic order.
 static void f(int a, int b, int i) {
   int pv = i ? at[fr[b - 1]] : 0;
-  if (a == 1) return lines(i, b, pv);
+  if (a <= 2) return lines(a, i, b, pv);
   for (int q = b; q <= nfr - a; q++) {
     int v = fr[q], l = e[i] + at[v] - pv;
     copy(copy(lb[i + 1], lb[i], l), T[v], Tl[v]);
     e[i + 1] = l + tl[v];
-    if (a == 2)
-      lines(i + 1, q + 1, at[v]);
-    else
-      f(a - 1, q + 1, i + 1);
+    f(a - 1, q + 1, i + 1);
   }
 }
 
@@ -337,6 +355,18 @@ static void isolate(u64 D, int t) {
     std::memcpy(T[v] + tl[v], lb[0] + at[v], dl - at[v] + 1);
     Tl[v] = tl[v] + dl - at[v] + 1;
   }
+  for (int q = 0; q < nfr; q++) {
+    ps[q] = np;
+    for (int r = q + 1; r < nfr; r++) {
+      int v = fr[q], w = fr[r], l = tl[v] + at[w] - at[v];
+      pa[np] = static_cast<unsigned char>(at[v]);
+      std::memcpy(pt + po[np], T[v], l);
+      std::memcpy(pt + po[np] + l, T[w], Tl[w]);
+      po[np + 1] = po[np] + l + Tl[w];
+      np++;
+    }
+  }
+  ps[nfr] = np;
   if (t == 0)
     put(lb[0], dl + 1);
   else
