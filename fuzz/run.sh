@@ -22,5 +22,6 @@ export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1
 # hung; the timeout only has to catch a loop that never ends.
 afl-fuzz -i fuzz/seeds -o build-fuzz/out -t 2000 -V $((minutes * 60)) \
   -- build-fuzz/blockreach >build-fuzz/fuzz.log 2>&1 || true
-tail -n 30 build-fuzz/out/default/fuzzer_stats | grep -E \
-  'run_time|execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs|bitmap_cvg'
+grep -E \
+  'run_time|execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs|bitmap_cvg' \
+  build-fuzz/out/default/fuzzer_stats

@@ -29,8 +29,9 @@ static int k;         // how many vertices to block
 static u64 C[55][55]; // C[a][b]: a choose b, exact in 64 bits for a <= 54
 
 // Output goes through one buffer written with unbuffered stdio, so a failed
-// write (a full disk, a closed descriptor) is seen and reported.
-static char ob[1 << 17]; // a run of f's lines, 54 * 256 bytes, always fits
+// write (a full disk, a closed descriptor) is seen and reported. Writers
+// flush it before a line could come within 256 bytes of its end.
+static char ob[1 << 17];
 static std::size_t on;
 
 static void readgraph();
@@ -39,20 +40,7 @@ static void grow(u64 R, u64 X, u64 F, int left);
 static void flush();
 static void put(const char *s, std::size_t len);
 static void putnum(u64 x);
-
-// copy -- len bytes from s to d in whole 32-byte blocks, so both need 32
-// bytes of slack; returns d + len. Short copies of varying length are the
-// output's inner loop, and one fixed block covers most of them without a
-// call or a branch.
-static char *copy(char *d, const char *s, int len) {
-  if (len <= 16) {
-    std::memcpy(d, s, 16);
-  } else {
-    std::memcpy(d, s, 32);
-    for (int i = 32; i < len; i += 32) std::memcpy(d + i, s + i, 32);
-  }
-  return d + len;
-}
+static char *copy(char *d, const char *s, int len);
 
 int main() {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -127,7 +115,7 @@ static bool next(int *v, int *at) {
   *at = ln;
   char shown[40]; // the token as it appears in a message, cut and escaped
   std::size_t sn = 0;
-  bool neg = c == '-', bad = false;
+  bool neg = c == '-', bad = false, cut = false;
   int digits = 0;
   long long x = 0;
   if (c == '-' || c == '+') {
@@ -135,21 +123,19 @@ static bool next(int *v, int *at) {
     c = getb();
   }
   for (; c != -1 && !space(c); c = getb()) {
-    if (sn < 24) {
-      if (c >= 0x21 && c <= 0x7e)
-        shown[sn++] = static_cast<char>(c);
-      else
-        sn += std::snprintf(shown + sn, 5, "\\x%02x", c);
-    } else if (sn < 27) {
-      shown[sn++] = '.';
-    }
+    if (sn >= 24)
+      cut = true;
+    else if (c >= 0x21 && c <= 0x7e)
+      shown[sn++] = static_cast<char>(c);
+    else
+      sn += std::snprintf(shown + sn, 5, "\\x%02x", c);
     if (c < '0' || c > '9')
       bad = true;
     else // past 2^32 the value only has to stay out of range
       x = std::min(x * 10 + (c - '0'), 1LL << 32), digits++;
   }
   if (c == '\n') ln++;
-  shown[sn] = 0;
+  std::strcpy(shown + sn, cut ? "..." : "");
   if (bad || digits == 0) die("line %d: not a decimal integer: %s", *at, shown);
   if (x > INT32_MAX + static_cast<long long>(neg))
     die("line %d: out of range: %s", *at, shown);
@@ -197,7 +183,8 @@ static u64 ff(u64 R, u64 X) {
 // A blocking set S contains every successor of vertex 1 (other than 1) iff
 // it isolates vertex 1. With d such successors and d <= k, the isolating
 // sets are those d plus any k - d others, the smallest reach count is 1 and
-// it occurs C(n-1-d, k-d) times; f prints them, and writing is its cost.
+// it occurs C(n-1-d, k-d) times; isolate prints them, and writing them
+// is its whole cost.
 //
 // Otherwise every S leaves a reached set R: vertex 1 and all it enters, each
 // reachable inside R, with every successor of R outside R (the boundary of
@@ -231,20 +218,21 @@ static int best = 54; // smallest reach count tallied so far
 // at least the |F| - left shortest paths are reached whole. Cost: one step
 // per vertex added to a path, O(n).
 static int paths(u64 seen, u64 F, int left) {
-  int end[54], len[55] = {0}, at[54], p = 0, live = 0;
-  for (u64 s = F; s; s &= s - 1) end[p] = std::countr_zero(s), at[live++] = p++;
-  int steps[54] = {0};
-  while (live)
-    for (int j = 0; j < live;) {
-      int q = at[j];
+  int end[54], steps[54] = {0}, grows[54], p = 0, ng = 0; // grows: not stuck
+  for (u64 s = F; s; s &= s - 1)
+    end[p] = std::countr_zero(s), grows[ng++] = p++;
+  while (ng)
+    for (int j = 0; j < ng;) {
+      int q = grows[j];
       if (u64 c = V[end[q]] & ~seen) {
         end[q] = std::countr_zero(c);
         seen |= c & -c;
         steps[q]++, j++;
       } else {
-        at[j] = at[--live];
+        grows[j] = grows[--ng];
       }
     }
+  int len[55] = {0};
   for (int q = 0; q < p; q++) len[steps[q]]++; // len[l]: paths with l steps
   int need = p - left, sum = need;
   for (int l = 0; need > 0; l++) {
@@ -383,6 +371,20 @@ static void put(const char *s, std::size_t len) {
   if (on + len > sizeof ob) flush();
   std::memcpy(ob + on, s, len);
   on += len;
+}
+
+// copy -- len bytes from s to d in whole 16- or 32-byte blocks, so both
+// need 32 bytes of slack; returns d + len. Short copies of varying length
+// are the inner loop of the isolation lines, and one fixed block covers
+// most of them without a call or a loop.
+static char *copy(char *d, const char *s, int len) {
+  if (len <= 16) {
+    std::memcpy(d, s, 16);
+  } else {
+    std::memcpy(d, s, 32);
+    for (int i = 32; i < len; i += 32) std::memcpy(d + i, s + i, 32);
+  }
+  return d + len;
 }
 
 static void putnum(u64 x) {
