@@ -5,8 +5,9 @@
 #   bash fuzz/run.sh 15
 #
 # The program is built instrumented, with ASan and UBSan, in build-fuzz/.
-# Findings land in build-fuzz/out/default/{crashes,hangs}; each one belongs
-# in tests/regress/ once understood.
+# Findings land in build-fuzz/out/default/{crashes,hangs} (a new run starts
+# that folder afresh); a crash belongs in the tests as a regression case
+# once understood.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-15}
@@ -17,6 +18,7 @@ export AFL_USE_ASAN=1 AFL_USE_UBSAN=1
 CXX=afl-clang-fast++ cmake -S . -B build-fuzz -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j >/dev/null
+rm -rf build-fuzz/out
 export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1
 # Inputs that ask for astronomically many lines are slow by nature, not
 # hung; the timeout only has to catch a loop that never ends.
