@@ -296,18 +296,23 @@ static char pt[53 * 52 / 2 * 160 + 32];
 // lines -- the isolation lines that extend the i chosen vertices of lb[i],
 // the last of which has pv of D below it, by a = 1 or 2 more from fr[b] on.
 static void lines(int a, int i, int b, int pv) {
-  char *o = ob + on;
+  // Locals, as stores through char pointers would make the compiler reload
+  // any global after each of them.
+  char *o = ob + on, *full = ob + sizeof ob - 256;
+  const char *l = lb[i];
+  int base = e[i] - pv;
   if (a == 1) {
     for (int q = b; q < nfr; q++) {
-      if (o + 256 > ob + sizeof ob) on = o - ob, flush(), o = ob;
+      if (o > full) on = o - ob, flush(), o = ob;
       int v = fr[q];
-      o = copy(copy(o, lb[i], e[i] + at[v] - pv), T[v], Tl[v]);
+      o = copy(copy(o, l, base + at[v]), T[v], Tl[v]);
     }
   } else {
-    for (int p = ps[b]; p < np; p++) {
-      if (o + 256 > ob + sizeof ob) on = o - ob, flush(), o = ob;
-      o = copy(o, lb[i], e[i] + pa[p] - pv);
-      o = copy(o, pt + po[p], po[p + 1] - po[p]);
+    for (int p = ps[b], from = po[p]; p < np; p++) {
+      if (o > full) on = o - ob, flush(), o = ob;
+      int to = po[p + 1];
+      o = copy(copy(o, l, base + pa[p]), pt + from, to - from);
+      from = to;
     }
   }
   on = o - ob;
