@@ -88,7 +88,6 @@ int main() {
   // (c) output-bound: no edges, every set isolates; 4292145 lines.
   std::string in = "30 0 8", file = "/tmp/blockreach-bench-c.txt";
   std::ofstream(file) << run(BLOCKREACH, in).out;
-  Timing got, cat;
   std::vector<double> g, c;
   for (int i = 0; i < 11; i++) { // interleaved, so both see the same noise
     g.push_back(time(BLOCKREACH, in, 1, {}, true).median);

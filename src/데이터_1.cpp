@@ -251,8 +251,8 @@ static void grow(u64 R, u64 X, u64 F, int left) {
     if (u64 w = C[n - r - j][k - j]; w && r <= best) best = r, B[r] += w;
     return;
   }
-  if (r + paths(R | X | F, F, left) > best) return;
   u64 seen = R | X | F, v = 0;
+  if (r + paths(seen, F, left) > best) return;
   int most = 0; // branch on the frontier vertex that opens the most
   for (u64 s = F; s; s &= s - 1) {
     int u = std::countr_zero(s), o = std::popcount(V[u] & ~seen);
