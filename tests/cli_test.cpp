@@ -1,7 +1,10 @@
 // Black-box tables: each row runs the built program on one input and checks
 // standard output byte for byte, standard error and the exit status.
 #include "proc.h"
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,11 +83,11 @@ TEST_P(Refuses, SaysWhyAndWhere) {
 INSTANTIATE_TEST_SUITE_P(
     BadInput, Refuses,
     testing::Values(
-        Bad{"empty", "", "line 1: empty input, expected the header n m k"},
+        Bad{"empty", "", "empty input, expected the header n m k"},
         Bad{"only_blanks", " \n\t\n",
-            "line 3: empty input, expected the header n m k"},
+            "line 2: empty input, expected the header n m k"},
         Bad{"short_header", "4 3\n",
-            "line 2: the header needs three numbers: n m k"},
+            "line 1: the header needs three numbers: n m k"},
         Bad{"letter", "4 3 2\n1 2\n1 x\n", "line 3: not a decimal integer: x"},
         Bad{"digits_then_letters", "4 3 2 12ab",
             "line 1: not a decimal integer: 12ab"},
@@ -99,13 +102,40 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"n_zero", "0 0 0", "line 1: n is 0, must be 1 to 54"},
         Bad{"n_55", "\n55 0 0", "line 2: n is 55, must be 1 to 54"},
         Bad{"too_few_edges", "4 3 2\n1 2\n1 3\n",
-            "line 4: input ends after 2 of 3 edges"},
+            "line 3: input ends after 2 of 3 edges"},
         Bad{"edge_cut_in_half", "4 3 2\n1 2\n1 3\n3",
             "line 4: input ends after 2 of 3 edges"},
         Bad{"vertex_0", "4 1 2\n0 2", "line 2: vertex 0 is not in 1..4"},
         Bad{"vertex_above_n", "4 1 2\n1\n5", "line 3: vertex 5 is not in 1..4"},
         Bad{"negative_vertex", "4 1 2 1 -1",
             "line 1: vertex -1 is not in 1..4"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// An error at the end of the input names the line of its last byte, a line
+// break counting as part of the line it ends: never a line past the input.
+INSTANTIATE_TEST_SUITE_P(
+    EndOfInput, Refuses,
+    testing::Values(
+        Bad{"only_a_line_break", "\n",
+            "line 1: empty input, expected the header n m k"},
+        Bad{"only_blanks_no_line_break", "  \t ",
+            "line 1: empty input, expected the header n m k"},
+        Bad{"blank_last_line", "\n  ",
+            "line 2: empty input, expected the header n m k"},
+        Bad{"short_header_no_line_break", "4 3",
+            "line 1: the header needs three numbers: n m k"},
+        Bad{"short_header_then_empty_line", "4 3\n\n",
+            "line 2: the header needs three numbers: n m k"},
+        Bad{"short_header_crlf", "4 3\r\n",
+            "line 1: the header needs three numbers: n m k"},
+        Bad{"too_few_edges_crlf", "4 3 2\r\n1 2\r\n",
+            "line 2: input ends after 1 of 3 edges"},
+        Bad{"too_few_edges_then_empty_lines", "4 3 2\n1 2\n1 3\n\n\n",
+            "line 5: input ends after 2 of 3 edges"},
+        Bad{"too_few_edges_then_blanks", "4 3 2\n1 2\n1 3\n  ",
+            "line 4: input ends after 2 of 3 edges"},
+        Bad{"too_few_edges_one_line", "4 3 2 1 2",
+            "line 1: input ends after 1 of 3 edges"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Refuses, NulAndLongTokensAreShownEscapedAndCut) {
@@ -143,6 +173,158 @@ TEST(Output, LargeCountsAreExactAndInFull) {
   in = "40 39 19";
   for (int b = 2; b <= 40; b++) in.append(" 1 ").append(std::to_string(b));
   EXPECT_EQ(run(BLOCKREACH, in).out, "21 68923264410");
+}
+
+// The command line. In a row, "{worked}" stands for the absolute path of
+// examples/worked.txt, "{dir}" for a scratch directory, and "{file}" for a
+// file in it that holds the row's `file` text (when that is not null).
+struct Call {
+  const char *name;
+  std::vector<std::string> args;
+  const char *file, *in, *out, *err;
+  int status;
+};
+
+void PrintTo(const Call &c, std::ostream *os) { *os << c.name; }
+
+const char *const usage = "usage: blockreach [-b | -s | --dot] [file]\n";
+const char *const worked_answer = "2 3 \n1 1";
+
+class ScratchDir {
+public:
+  ScratchDir() {
+    char name[] = "/tmp/blockreach-cli-XXXXXX";
+    if (!mkdtemp(name)) throw std::runtime_error("mkdtemp failed");
+    path_ = name;
+  }
+  ~ScratchDir() { rmdir(path_.c_str()); }
+  const std::string &path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+const std::string &scratch_dir() {
+  static ScratchDir d;
+  return d.path();
+}
+
+std::string fill(std::string s, const std::string &file) {
+  const std::pair<std::string, std::string> subs[] = {
+      {"{worked}", SOURCE_DIR "/examples/worked.txt"},
+      {"{file}", file},
+      {"{dir}", scratch_dir()},
+      {"{usage}", usage}};
+  for (const auto &[from, to] : subs)
+    for (size_t at; (at = s.find(from)) != std::string::npos;)
+      s.replace(at, from.size(), to);
+  return s;
+}
+
+class Invokes : public testing::TestWithParam<Call> {};
+
+TEST_P(Invokes, AsACommandLineFilter) {
+  const Call &c = GetParam();
+  std::string file = scratch_dir() + "/" + c.name + ".txt";
+  if (c.file) std::ofstream(file, std::ios::binary) << c.file;
+  std::vector<std::string> args;
+  for (const auto &a : c.args) args.push_back(fill(a, file));
+  Result r = run(BLOCKREACH, c.in, nullptr, args);
+  if (c.file) unlink(file.c_str());
+  EXPECT_EQ(r.out, fill(c.out, file));
+  EXPECT_EQ(r.err, fill(c.err, file));
+  EXPECT_EQ(r.status, c.status);
+}
+
+// Where the problem is read from: standard input by default or for "-",
+// else the one file operand.
+INSTANTIATE_TEST_SUITE_P(
+    Operands, Invokes,
+    testing::Values(
+        Call{"no_operand_reads_stdin", {}, nullptr, "4 3 2 1 2 1 3 3 4",
+             worked_answer, "", 0},
+        Call{"dash_reads_stdin", {"-"}, nullptr, "5 0 1",
+             "2 \n3 \n4 \n5 \n1 4", "", 0},
+        Call{"file_operand", {"{worked}"}, nullptr, "", worked_answer, "", 0},
+        Call{"file_operand_not_stdin", {"{worked}"}, nullptr, "5 0 1",
+             worked_answer, "", 0},
+        Call{"double_dash_then_file", {"--", "{worked}"}, nullptr, "",
+             worked_answer, "", 0},
+        Call{"double_dash_then_dash", {"--", "-"}, nullptr, "5 0 1",
+             "2 \n3 \n4 \n5 \n1 4", "", 0},
+        Call{"double_dash_ends_options", {"--", "-no-such-file"}, nullptr,
+             "5 0 1", "",
+             "blockreach: -no-such-file: No such file or directory\n", 1},
+        Call{"missing_file", {"{dir}/nosuch.txt"}, nullptr, "5 0 1", "",
+             "blockreach: {dir}/nosuch.txt: No such file or directory\n", 1},
+        Call{"directory", {"{dir}"}, nullptr, "", "",
+             "blockreach: {dir}: read error: Is a directory\n", 1},
+        Call{"crlf_file", {"{file}"}, "4 3 2\r\n1 2\r\n1 3\r\n3 4\r\n", "",
+             worked_answer, "", 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Refused input in a file: the same message, after the file's name.
+INSTANTIATE_TEST_SUITE_P(
+    FileErrors, Invokes,
+    testing::Values(
+        Call{"vertex_out_of_range", {"{file}"}, "4 2 2\n1 2\n7 1\n", "", "",
+             "blockreach: {file}: line 3: vertex 7 is not in 1..4\n", 1},
+        Call{"not_a_number", {"{file}"}, "4 3 2\n1 x\n", "", "",
+             "blockreach: {file}: line 2: not a decimal integer: x\n", 1},
+        Call{"too_few_edges", {"{file}"}, "4 3 2\n1 2\n1 3\n", "", "",
+             "blockreach: {file}: line 3: input ends after 2 of 3 edges\n", 1},
+        Call{"empty_file", {"{file}"}, "", "4 3 2 1 2 1 3 3 4", "",
+             "blockreach: {file}: empty input, expected the header n m k\n",
+             1},
+        Call{"dash_error_has_no_prefix", {"-"}, nullptr, "4 3\n", "",
+             "blockreach: line 1: the header needs three numbers: n m k\n",
+             1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Options: --version, and the usage errors, each a message and the usage
+// line on standard error with status 2.
+INSTANTIATE_TEST_SUITE_P(
+    Options, Invokes,
+    testing::Values(
+        Call{"version", {"--version"}, nullptr, "4 3 2 1 2 1 3 3 4",
+             "blockreach 1.0.0\n", "", 0},
+        Call{"unknown_short_option", {"-x"}, nullptr, "4 3 2 1 2 1 3 3 4", "",
+             "blockreach: unknown option: -x\n{usage}", 2},
+        Call{"unknown_short_option_after_file", {"{worked}", "-x"}, nullptr,
+             "", "", "blockreach: unknown option: -x\n{usage}", 2},
+        Call{"unknown_long_option", {"--frob"}, nullptr, "4 3 2 1 2 1 3 3 4",
+             "", "blockreach: unknown option: --frob\n{usage}", 2},
+        Call{"value_for_help", {"--help=3"}, nullptr, "", "",
+             "blockreach: unknown option: --help=3\n{usage}", 2},
+        Call{"two_operands", {"{worked}", "{worked}"}, nullptr, "", "",
+             "blockreach: too many operands\n{usage}", 2},
+        Call{"dash_and_file", {"-", "{worked}"}, nullptr, "4 3 2 1 2 1 3 3 4",
+             "", "blockreach: too many operands\n{usage}", 2},
+        Call{"best_and_summary", {"-b", "-s"}, nullptr, "4 3 2 1 2 1 3 3 4",
+             "", "blockreach: choose one of -b, -s and --dot\n{usage}", 2},
+        Call{"summary_and_dot", {"--summary", "--dot"}, nullptr,
+             "4 3 2 1 2 1 3 3 4", "",
+             "blockreach: choose one of -b, -s and --dot\n{usage}", 2},
+        Call{"dot_and_best", {"--dot", "--best", "{worked}"}, nullptr, "", "",
+             "blockreach: choose one of -b, -s and --dot\n{usage}", 2}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The help text is for people; what it must hold: the usage line first,
+// every option, and a word on the exit statuses.
+TEST(Invokes, HelpListsEveryOptionAndTheStatuses) {
+  Result r = run(BLOCKREACH, "4 3 2 1 2 1 3 3 4", nullptr, {"--help"});
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), usage);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  for (const char *word : {"-b", "--best", "-s", "--summary", "--dot", "-h",
+                           "--help", "--version", "status"})
+    EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  ASSERT_FALSE(r.out.empty());
+  EXPECT_EQ(r.out.back(), '\n');
+  Result h = run(BLOCKREACH, "", nullptr, {"-h"});
+  EXPECT_EQ(h.out, r.out);
+  EXPECT_EQ(h.err, "");
+  EXPECT_EQ(h.status, 0);
 }
 
 } // namespace
