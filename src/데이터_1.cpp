@@ -23,10 +23,18 @@
 using u64 = std::uint64_t;
 
 static u64 V[55];     // V[a]: the successors of vertex a, bit b for vertex b
+static u64 P[55];     // P[b]: the predecessors of vertex b
+static u64 Nb[55];    // Nb[a]: the vertices joined to a by an edge either way
 static int n;         // vertex count, vertices are 1..n
-static u64 B[55];     // B[c]: blocking sets found whose reach count is c
 static int k;         // how many vertices to block
 static u64 C[55][55]; // C[a][b]: a choose b, exact in 64 bits for a <= 54
+
+// Tally -- the smallest reach count a search found, and how many blocking
+// sets give it
+struct Tally {
+  int best = 99;
+  u64 ways = 0;
+};
 
 // Output goes through one buffer written with unbuffered stdio, so a failed
 // write (a full disk, a closed descriptor) is seen and reported. Writers
@@ -36,7 +44,8 @@ static std::size_t on;
 
 static void readgraph();
 static void isolate(u64 D, int t);
-static void grow(u64 R, u64 X, u64 F, int left);
+static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
+                 Tally *t);
 static void flush();
 static void put(const char *s, std::size_t len);
 static void putnum(u64 x);
@@ -46,25 +55,23 @@ int main() {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   readgraph();
   if (k >= 0 && k <= n - 1) {
+    Tally ans;
     for (int a = 0; a <= 54; a++)
       for (int b = 0; b <= a; b++)
         C[a][b] = b == 0 || b == a ? 1 : C[a - 1][b - 1] + C[a - 1][b];
-    u64 D = V[1] & ~(u64{1} << 1); // what blocking must cover to isolate 1
+    u64 all = (~u64{0} >> (63 - n)) & ~u64{3}; // vertices 2..n
+    u64 D = V[1] & all; // what blocking must cover to isolate 1
     int d = std::popcount(D);
     if (d <= k) {
-      B[1] = C[n - 1 - d][k - d];
+      ans = {1, C[n - 1 - d][k - d]};
       isolate(D, k - d);
     } else {
-      grow(u64{1} << 1, 0, D, k);
+      grow(all, 0, 0, D, 0, k, 0, &ans);
+      ans.best++; // vertex 1
     }
-  }
-  for (int c = 1; c <= n; c++) {
-    if (B[c] > 0) {
-      putnum(c);
-      put(" ", 1);
-      putnum(B[c]);
-      break;
-    }
+    putnum(ans.best);
+    put(" ", 1);
+    putnum(ans.ways);
   }
   flush();
   return 0;
@@ -161,21 +168,9 @@ static void readgraph() {
       if (x < 1 || x > n) die("line %d: vertex %d is not in 1..%d", at, x, n);
     }
     V[e[0]] |= u64{1} << e[1];
+    P[e[1]] |= u64{1} << e[0];
   }
-}
-
-// ff -- the vertices reached from the set R without entering the set X.
-// Each reached vertex's successors are looked at once: O(reached).
-static u64 ff(u64 R, u64 X) {
-  u64 todo = R;
-  while (todo) {
-    int v = std::countr_zero(todo);
-    todo &= todo - 1;
-    u64 w = V[v] & ~R & ~X;
-    R |= w;
-    todo |= w;
-  }
-  return R;
+  for (int a = 1; a <= n; a++) Nb[a] = V[a] | P[a];
 }
 
 // Why no blocking set needs to be visited one by one:
@@ -191,23 +186,56 @@ static u64 ff(u64 R, u64 X) {
 // R) in S. Conversely each R with a boundary of j <= k vertices is left by
 // exactly C(n - |R| - j, k - j) blocking sets: its boundary plus any k - j
 // of the vertices neither in R nor on its boundary. grow enumerates the sets
-// R by deciding frontier vertices one at a time, and tallies those counts in
-// B by |R|. Every R has one decision path, so none is counted twice.
+// R by deciding frontier vertices one at a time, reached or blocked, and
+// tallies those counts. Every R has one decision path, so none is counted
+// twice. Only the smallest |R| is wanted, so a branch whose lower bound
+// exceeds the best size found is cut: it holds no set of the smallest size.
 //
-// Only the smallest |R| is wanted, so grow prunes a branch whose lower bound
-// (paths, below) exceeds the best size found. A pruned branch holds no set
-// of the smallest size, so B is exact there, and the summary reads nothing
-// else; B's larger counts are partial.
-// Two shortcuts end a branch without branching further:
-//  - when the budget covers the whole frontier, blocking all of it is the
-//    branch's only set of size |R|, and every other set is larger;
-//  - when every frontier vertex has all its successors decided or on the
-//    frontier, reaching one opens nothing new; the choices are then free,
-//    and the smallest size comes from blocking as much as the budget allows,
-//    in C(|F|, budget) ways.
+// The same search solves a subproblem: a universe U of vertices that may be
+// blocked or reached, a frontier in it, and a number of vertices of U to
+// block, counting only the vertices of U that end up reached. The whole
+// problem is U = 2..n with the frontier D; pieces (below) are others.
+//
+// Techniques, cheapest first; each ends a branch or shrinks it, and the
+// build with BLOCKREACH_PLAIN leaves out the last two, as a second route to
+// the same answers for the tests:
+//  - closing: when every vertex still reachable must end up reached or
+//    blocked, the branch is one binomial;
+//  - paths: a lower bound from disjoint paths out of the frontier;
+//  - force: Menger's theorem finds vertices that cannot be cut off any more;
+//  - pieces: when the reachable vertices fall apart into pieces no edge
+//    joins, each is solved alone and the results combine.
 // Cost: exponential in the worst case, like the problem; in practice the
-// bound keeps the tree small (see bench/).
-static int best = 54; // smallest reach count tallied so far
+// bounds keep the tree small (see bench/).
+#ifdef BLOCKREACH_PLAIN
+static constexpr bool plain = true;
+#else
+static constexpr bool plain = false;
+#endif
+// Depths (decisions from the root) above which force and pieces run: both
+// cost O(n) or more a node, and nodes near the root are few. Deeper nodes
+// inherit the forced set; measured on bench/, looking for pieces at every
+// depth made random graphs 1.4 times slower.
+static constexpr int forcedepth = 2, piecedepth = 4;
+
+static void record(Tally *t, int r, u64 w) {
+  if (w == 0 || r > t->best) return;
+  if (r < t->best) t->best = r, t->ways = 0;
+  t->ways += w;
+}
+
+// spread -- the vertices reached from `from` through the set `in`
+// (from lies in it). Each reached vertex's successors are looked at once.
+static u64 spread(u64 from, u64 in) {
+  u64 R = from;
+  for (u64 todo = from; todo;) {
+    int v = std::countr_zero(todo);
+    todo &= todo - 1;
+    u64 w = V[v] & in & ~R;
+    R |= w, todo |= w;
+  }
+  return R;
+}
 
 // paths -- a lower bound on how many vertices of F and beyond `seen` end up
 // reached when at most `left` more vertices are blocked. Each vertex of F
@@ -242,35 +270,155 @@ static int paths(u64 seen, u64 F, int left) {
   return sum;
 }
 
-// grow -- sets reached from R, where X holds the blocked successors of R,
-// F its undecided successors, and `left` how many more may be blocked.
-static void grow(u64 R, u64 X, u64 F, int left) {
+// disjoint -- how many vertex-disjoint paths run from F to t through the
+// vertices `in` (t not in F or in), counting at most `cap`. Augmenting
+// paths, found breadth first, in the graph where each vertex is an entry
+// and an exit joined by an arc of capacity one. on: the vertices on a path
+// so far; pv[u]: the vertex before u on its path (0: u is its first, in F);
+// nx[u]: the one after u. Cost: O(cap * n) bit steps.
+static int disjoint(u64 F, u64 in, int t, int cap) {
+  int pv[55], nx[55], flow = 0;
+  short q[110], par[110]; // nodes 2u (entry of u) and 2u+1 (exit of u)
+  u64 on = 0;
+  while (flow < cap) {
+    u64 ve = F & in, vx = 0; // entries and exits visited
+    int qt = 0, found = -1;
+    for (u64 s = ve; s; s &= s - 1)
+      q[qt] = static_cast<short>(2 * std::countr_zero(s)), par[q[qt++]] = -1;
+    for (int qh = 0; qh < qt && found < 0; qh++) {
+      int x = q[qh], u = x >> 1;
+      bool onu = on >> u & 1;
+      if (!(x & 1)) { // from an entry: through u, or back along its path
+        int y = !onu ? u : pv[u];
+        if (y && !(vx >> y & 1))
+          vx |= u64{1} << y, par[2 * y + 1] = static_cast<short>(x),
+              q[qt++] = static_cast<short>(2 * y + 1);
+      } else if ((V[u] >> t & 1) && !(onu && nx[u] == t)) {
+        found = x;
+      } else { // from an exit: along an unused edge, or back into u
+        u64 w = V[u] & in & ~ve;
+        if (onu) w &= ~(u64{1} << nx[u]);
+        if (onu && !(ve >> u & 1)) w |= u64{1} << u;
+        for (ve |= w; w; w &= w - 1) {
+          int y = std::countr_zero(w);
+          par[2 * y] = static_cast<short>(x), q[qt++] = static_cast<short>(2 * y);
+        }
+      }
+    }
+    if (found < 0) break;
+    nx[found >> 1] = t; // flip the augmenting path, arc by arc
+    for (int y = found, x = par[y]; y >= 0; y = x, x = x >= 0 ? par[x] : x) {
+      int a = x >> 1, b = y >> 1;
+      if (x < 0)
+        pv[b] = 0;
+      else if (a == b)
+        on = x & 1 ? on & ~(u64{1} << a) : on | u64{1} << a;
+      else if (x & 1)
+        nx[a] = b, pv[b] = a; // an arc back along a path needs nothing
+    }
+    flow++;
+  }
+  return flow;
+}
+
+// force -- Q and the vertices of W (undecided, still reachable, not in F)
+// that more than `left` disjoint paths reach from the frontier F through
+// the undecided vertices `rest`. Blocking `left` vertices cuts at most
+// `left` of those paths, so each such vertex ends up reached or blocked,
+// and stays so further down the tree. A vertex with more than `left`
+// predecessors in F or Q is one at once: one of them stays unblocked, and
+// so reached. Cost: one max-flow (disjoint) per vertex, so it runs only
+// near the root, and deeper nodes inherit Q.
+static u64 force(u64 F, u64 rest, u64 W, u64 Q, int left) {
+  for (u64 s = W & ~F & ~Q; s; s &= s - 1) {
+    int v = std::countr_zero(s);
+    if (std::popcount(P[v] & rest) <= left) continue; // too few ways in
+    if (std::popcount(P[v] & (F | Q)) > left ||
+        disjoint(F, rest & ~(u64{1} << v), v, left + 1) > left)
+      Q |= u64{1} << v;
+  }
+  return Q;
+}
+
+// pieces -- when the vertices W that may still be reached fall apart into
+// pieces that no edge joins, nothing done in one piece changes what the
+// others reach. Each piece is then solved alone, for every budget it may
+// get (the vertices of `rest` outside W take the rest of the budget and
+// are never reached), and the results combine by a min-plus product over
+// the budget, the counts of the smallest sums multiplied and added. Only
+// results that can still match t->best are wanted, which bounds each
+// piece's search. Returns false, at the cost of one pass over W, when W is
+// one piece.
+static bool pieces(u64 rest, u64 W, u64 F, u64 Q, int r, int left, int depth,
+                   Tally *t) {
+  u64 part[54];
+  int np = 0;
+  for (u64 todo = W; todo; todo &= ~part[np++]) {
+    u64 c = todo & -todo;
+    for (u64 fr = c; fr;) {
+      u64 w = Nb[std::countr_zero(fr)] & W & ~c;
+      fr = (fr & (fr - 1)) | w, c |= w;
+    }
+    part[np] = c;
+    if (np == 0 && c == W) return false;
+  }
+  Tally T[55], S[55], N[55]; // T[b]: b blocked among the pieces so far
+  int room = std::popcount(rest & ~W), cap = t->best - r;
+  for (int b = 0; b <= left; b++) T[b] = {0, C[room][b]};
+  for (int i = 0; i < np; i++) {
+    int sz = std::popcount(part[i]);
+    for (int b = 0; b <= std::min(left, sz); b++) {
+      S[b] = {cap, 0};
+      if (left - b <= room + std::popcount(W) - sz)
+        grow(part[i], 0, 0, F & part[i], Q & part[i], b, depth + 1, &S[b]);
+    }
+    for (int b = 0; b <= left; b++) {
+      N[b] = {};
+      for (int a = std::max(0, b - sz); a <= b && a <= room; a++)
+        if (T[a].ways && S[b - a].ways)
+          record(&N[b], T[a].best + S[b - a].best, T[a].ways * S[b - a].ways);
+    }
+    std::copy(N, N + left + 1, T);
+    room += sz;
+  }
+  record(t, r + T[left].best, T[left].ways);
+  return true;
+}
+
+// grow -- tally into t the sets reached in the universe U, where R is
+// reached, X blocked, F the undecided successors of R (the frontier), Q
+// undecided vertices that will end up reached or blocked, and exactly
+// `left` more vertices of U are to be blocked. depth: decisions so far.
+static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
+                 Tally *t) {
   int r = std::popcount(R), nf = std::popcount(F);
+  u64 rest = U & ~R & ~X; // undecided
   if (nf <= left) { // block the whole frontier
-    int j = k - left + nf;
-    if (u64 w = C[n - r - j][k - j]; w && r <= best) best = r, B[r] += w;
+    record(t, r, C[std::popcount(rest) - nf][left - nf]);
     return;
   }
-  u64 seen = R | X | F, v = 0;
-  if (r + paths(seen, F, left) > best) return;
+  u64 seen = ~U | R | X | F;
+  if (r + paths(seen, F, left) > t->best) return;
+  if (!plain && depth < forcedepth) Q = force(F, rest, spread(F, rest), Q, left);
+  if (r + std::popcount(F | Q) - left > t->best) return;
+  u64 v = 0;
   int most = 0; // branch on the frontier vertex that opens the most
   for (u64 s = F; s; s &= s - 1) {
     int u = std::countr_zero(s), o = std::popcount(V[u] & ~seen);
     if (o > most) most = o, v = u64{1} << u;
   }
-  if (!v) { // nothing opens: block `left` of F, reach the rest
-    int c = r + nf - left;
-    if (c <= best) best = c, B[c] += C[nf][left];
-    return;
-  }
-  if (left == 0) { // nothing more may be blocked: all of F's reach is R's
-    int c = std::popcount(ff(R | F, X));
-    if (c <= best) best = c, B[c]++;
-    return;
-  }
+  // Closing: every vertex that may still be reached (W) ends up reached
+  // unless blocked, and nf > left, so the fewest are reached with every
+  // block in W. When nothing opens, W is F.
+  if (!v) return record(t, r + nf - left, C[nf][left]);
+  u64 W = Q || left == 0 || depth < piecedepth ? spread(F, rest) : 0;
+  if (Q && !(W & ~F & ~Q))
+    return record(t, r + std::popcount(W) - left, C[std::popcount(W)][left]);
+  if (left == 0) return record(t, r + std::popcount(W), 1);
+  if (!plain && depth < piecedepth && pieces(rest, W, F, Q, r, left, depth, t)) return;
   int u = std::countr_zero(v);
-  grow(R | v, X, (F & ~v) | (V[u] & ~seen), left);
-  grow(R, X | v, F & ~v, left - 1);
+  grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t);
+  grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t);
 }
 
 // The text of the isolation lines, kept so that each line is two short
