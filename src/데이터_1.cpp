@@ -1,13 +1,15 @@
 // blockreach -- which k-vertex blockings cut vertex 1 off the rest of a graph
 //
-// Reads "n m k" and m directed edges "a b" from standard input. Tries every
-// way of blocking k of the vertices 2..n and counts what vertex 1 still
-// reaches (itself included). Prints each blocking that leaves vertex 1
-// reaching only itself, in lexicographic order, one line each, then the
-// smallest reach count seen and how many blockings gave it.
+// Reads "n m k" and m directed edges "a b" from a file or standard input.
+// Tries every way of blocking k of the vertices 2..n and counts what vertex
+// 1 still reaches (itself included). Prints each blocking that leaves vertex
+// 1 reaching only itself, in lexicographic order, one line each, then the
+// smallest reach count seen and how many blockings gave it. Options print
+// the blockings of the smallest count instead, the count alone, or a
+// picture of the graph.
 //
 // Input is checked in full before anything is printed; bad input is one line
-// on standard error and exit status 1.
+// on standard error and exit status 1, bad usage exit status 2.
 
 #include <algorithm>
 #include <bit>
@@ -18,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <getopt.h>
 #include <unistd.h>
 
 using u64 = std::uint64_t;
@@ -42,6 +46,7 @@ struct Tally {
 static char ob[1 << 17];
 static std::size_t on;
 
+static int options(int argc, char **argv);
 static void readgraph();
 static void isolate(u64 D, int t);
 static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
@@ -51,8 +56,9 @@ static void put(const char *s, std::size_t len);
 static void putnum(u64 x);
 static char *copy(char *d, const char *s, int len);
 
-int main() {
+int main(int argc, char **argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
+  int mode = options(argc, argv);
   readgraph();
   if (k >= 0 && k <= n - 1) {
     Tally ans;
@@ -64,7 +70,7 @@ int main() {
     int d = std::popcount(D);
     if (d <= k) {
       ans = {1, C[n - 1 - d][k - d]};
-      isolate(D, k - d);
+      if (mode != 's') isolate(D, k - d);
     } else {
       grow(all, 0, 0, D, 0, k, 0, &ans);
       ans.best++; // vertex 1
@@ -88,22 +94,100 @@ int main() {
   std::exit(1);
 }
 
+static const char usage[] = "usage: blockreach [-b | -s | --dot] [file]\n";
+static const char help[] =
+    "usage: blockreach [-b | -s | --dot] [file]\n"
+    "\n"
+    "Reads a directed graph, \"n m k\" and then m edges \"a b\", from file\n"
+    "or standard input. For every way of blocking k of the vertices 2..n,\n"
+    "counts the vertices that vertex 1 still reaches. Prints each blocking\n"
+    "that leaves vertex 1 reaching only itself, then the smallest count\n"
+    "and how many blockings give it.\n"
+    "\n"
+    "  -b, --best     print every blocking that gives the smallest count,\n"
+    "                 then the count line\n"
+    "  -s, --summary  print only the count line\n"
+    "      --dot      print the graph in Graphviz DOT, with the first\n"
+    "                 blocking of the smallest count marked\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "\n"
+    "Only one of -b, -s and --dot may be given.\n"
+    "Exit status: 0 answered, 1 bad input or a read or write error,\n"
+    "2 bad usage.\n";
+static const char version[] = "blockreach 1.0.0\n";
+
+// misuse -- what is wrong with the command line and the usage, exit status 2
+[[noreturn]] static void misuse(const char *fmt, const char *arg) {
+  std::fputs("blockreach: ", stderr);
+  std::fprintf(stderr, fmt, arg);
+  std::fprintf(stderr, "\n%s", usage);
+  std::exit(2);
+}
+
+static int ifd;                 // where the problem is read from
+static const char *inname = ""; // "FILE: " before input messages, for a file
+
+// options -- the output mode from the command line ('b', 's', 'D' for
+// --dot, 0 for the default), and the input: the one operand, if any and
+// not "-", is the file to read.
+static int options(int argc, char **argv) {
+  static const option longs[] = {{"best", no_argument, nullptr, 'b'},
+                                 {"summary", no_argument, nullptr, 's'},
+                                 {"dot", no_argument, nullptr, 'D'},
+                                 {"help", no_argument, nullptr, 'h'},
+                                 {"version", no_argument, nullptr, 'V'},
+                                 {}};
+  int mode = 0;
+  opterr = 0;
+  for (int c; (c = getopt_long(argc, argv, "bsh", longs, nullptr)) != -1;) {
+    if (c == 'h') {
+      put(help, sizeof help - 1);
+      flush();
+      std::exit(0);
+    } else if (c == 'V') {
+      put(version, sizeof version - 1);
+      flush();
+      std::exit(0);
+    } else if (c == '?') { // an unknown short option, or a long one misused
+      char shortopt[3] = {'-', static_cast<char>(optopt), 0};
+      misuse("unknown option: %s",
+             optopt && !std::strchr("bshDV", optopt) ? shortopt
+                                                     : argv[optind - 1]);
+    } else if (mode && mode != c) {
+      misuse("choose one of -b, -s and --dot%s", "");
+    }
+    mode = c;
+  }
+  if (argc - optind > 1) misuse("too many operands%s", "");
+  if (const char *f = argv[optind]; f && std::strcmp(f, "-") != 0) {
+    if ((ifd = open(f, O_RDONLY)) < 0) die("%s: %s", f, std::strerror(errno));
+    static char name[4096 + 3];
+    std::snprintf(name, sizeof name, "%s: ", f);
+    inname = name;
+  }
+  return mode;
+}
+
 // Input is read lazily in chunks, so nothing after the last edge is waited
-// for; ln is the line of the byte last read.
+// for; ln is the line the next byte is on, lastln the line of the last byte
+// read (0 before any), where a line break belongs to the line it ends.
 static unsigned char ib[1 << 16];
 static std::size_t ip, ie;
-static int ln = 1;
+static int ln = 1, lastln;
 
 static int getb() {
   if (ip == ie) {
     ssize_t r;
-    do r = read(0, ib, sizeof ib);
+    do r = read(ifd, ib, sizeof ib);
     while (r < 0 && errno == EINTR);
-    if (r < 0) die("read error: %s", std::strerror(errno));
+    if (r < 0) die("%sread error: %s", inname, std::strerror(errno));
     if (r == 0) return -1;
     ip = 0;
     ie = static_cast<std::size_t>(r);
   }
+  lastln = ln;
+  if (ib[ip] == '\n') ln++;
   return ib[ip++];
 }
 
@@ -116,8 +200,8 @@ static bool space(int c) {
 // A number is an optional sign and decimal digits that fit 32 bits.
 static bool next(int *v, int *at) {
   int c;
-  while ((c = getb()) != -1 && space(c))
-    if (c == '\n') ln++;
+  while ((c = getb()) != -1 && space(c)) {
+  }
   if (c == -1) return false;
   *at = ln;
   char shown[40]; // the token as it appears in a message, cut and escaped
@@ -141,11 +225,11 @@ static bool next(int *v, int *at) {
     else // past 2^32 the value only has to stay out of range
       x = std::min(x * 10 + (c - '0'), 1LL << 32), digits++;
   }
-  if (c == '\n') ln++;
   std::strcpy(shown + sn, cut ? "..." : "");
-  if (bad || digits == 0) die("line %d: not a decimal integer: %s", *at, shown);
+  if (bad || digits == 0)
+    die("%sline %d: not a decimal integer: %s", inname, *at, shown);
   if (x > INT32_MAX + static_cast<long long>(neg))
-    die("line %d: out of range: %s", *at, shown);
+    die("%sline %d: out of range: %s", inname, *at, shown);
   *v = static_cast<int>(neg ? -x : x);
   return true;
 }
@@ -154,18 +238,22 @@ static bool next(int *v, int *at) {
 // A negative m means no edges; k may be anything. Nothing after the m-th
 // edge is read.
 static void readgraph() {
-  int m, at = 1;
-  if (!next(&n, &at))
-    die("line %d: empty input, expected the header n m k", ln);
+  int m, at;
+  if (!next(&n, &at)) {
+    if (lastln == 0) die("%sempty input, expected the header n m k", inname);
+    die("%sline %d: empty input, expected the header n m k", inname, lastln);
+  }
   if (!next(&m, &at) || !next(&k, &at))
-    die("line %d: the header needs three numbers: n m k", ln);
-  if (n < 1 || n > 54) die("line %d: n is %d, must be 1 to 54", at, n);
+    die("%sline %d: the header needs three numbers: n m k", inname, lastln);
+  if (n < 1 || n > 54)
+    die("%sline %d: n is %d, must be 1 to 54", inname, at, n);
   for (int i = 0; i < m; i++) {
     int e[2];
     for (int &x : e) {
       if (!next(&x, &at))
-        die("line %d: input ends after %d of %d edges", ln, i, m);
-      if (x < 1 || x > n) die("line %d: vertex %d is not in 1..%d", at, x, n);
+        die("%sline %d: input ends after %d of %d edges", inname, lastln, i, m);
+      if (x < 1 || x > n)
+        die("%sline %d: vertex %d is not in 1..%d", inname, at, x, n);
     }
     V[e[0]] |= u64{1} << e[1];
     P[e[1]] |= u64{1} << e[0];
