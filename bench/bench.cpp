@@ -1,31 +1,49 @@
-// bench -- time blockreach on a fixed set of generated n = 54 problems, side
-// by side with the plain exhaustive reference where it can finish, and with
-// cat writing the same bytes for the output-bound case. Prints a Markdown
-// table of medians. Run on demand: it takes a few minutes.
+// bench -- time blockreach on fixed sets of generated n = 52..54 problems:
+// side by side with the plain exhaustive reference where it can finish
+// (a), alone on random search cases (b), against cat writing the same
+// bytes for the output-bound case (c), and alone on structured graphs (d).
+// Prints a Markdown table of medians. Run on demand: all of it takes a few
+// minutes, most of it the reference.
+//
+//   bench [--exe PATH] [--limit SECONDS] [SECTIONS]
+//
+// SECTIONS is any of the letters a, b, c, d (default: all of them), for
+// example `bench d`. --exe times another build of the program instead of
+// the one built here (the reference stays the same). --limit kills a run
+// of the program that takes longer (default 10 s) and shows it as "> N s".
 #include "../tests/gen.h"
 #include "../tests/proc.h"
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 
 namespace {
+
+std::string exe = BLOCKREACH;
+double limit = 10;
 
 struct Timing {
   double median;
   long maxrss;
   std::string out;
+  bool timedout;
 };
 
 // time -- the median wall time of `reps` runs, all of which must succeed
-// and print the same.
-Timing time(const std::string &exe, const std::string &in, int reps,
-            std::vector<std::string> args = {}, bool discard = false) {
+// and print the same. A run past the time limit ends the series.
+Timing time(const std::string &prog, const std::string &in, int reps,
+            std::vector<std::string> args = {}, bool discard = false,
+            double lim = 0) {
   std::vector<double> t;
-  Timing r{0, 0, ""};
+  Timing r{0, 0, "", false};
   for (int i = 0; i < reps; i++) {
-    Result x = run(exe, in, discard ? "/dev/null" : nullptr, args);
+    Result x = run(prog, in, discard ? "/dev/null" : nullptr, args, lim);
+    if (x.timedout) return r.timedout = true, r.median = lim, r;
     if (x.status != 0 || (i && x.out != r.out)) {
-      std::fprintf(stderr, "bench: %s failed on a case\n", exe.c_str());
+      std::fprintf(stderr, "bench: %s failed on a case\n", prog.c_str());
       std::exit(1);
     }
     t.push_back(x.seconds);
@@ -37,67 +55,268 @@ Timing time(const std::string &exe, const std::string &in, int reps,
   return r;
 }
 
+// seconds -- a time as the table shows it.
+std::string seconds(const Timing &t) {
+  char s[40];
+  if (t.timedout)
+    std::snprintf(s, sizeof s, "> %g s", t.median);
+  else
+    std::snprintf(s, sizeof s, "%.4f s", t.median);
+  return s;
+}
+
+// row -- time the program alone on one case and print its row; returns the
+// median (the limit when it ran out).
+double row(const char *section, const std::string &name, const Problem &p,
+           int reps) {
+  Timing got = time(exe, p.text(0), reps, {}, false, limit);
+  std::printf("| (%s) %s | `%s` | %s | | | %s |\n", section, name.c_str(),
+              got.timedout ? "" : got.out.c_str(), seconds(got).c_str(),
+              got.timedout ? "" : std::to_string(got.maxrss).c_str());
+  std::fflush(stdout);
+  return got.median;
+}
+
 Problem star(std::mt19937_64 &rng, int deg, int k) {
   return gen(rng, Sparse, 54, k, deg, k + 3);
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// resident -- the fraction of the file's pages in the page cache.
+double resident(const std::string &file) {
+  int fd = open(file.c_str(), O_RDONLY);
+  struct stat st;
+  if (fd < 0 || fstat(fd, &st) != 0 || st.st_size == 0) return 0;
+  void *m = mmap(nullptr, st.st_size, PROT_READ, MAP_SHARED, fd, 0);
+  close(fd);
+  if (m == MAP_FAILED) return 0;
+  long page = sysconf(_SC_PAGESIZE), pages = (st.st_size + page - 1) / page;
+  std::vector<unsigned char> v(pages);
+  long in = 0;
+  if (mincore(m, st.st_size, v.data()) == 0)
+    for (unsigned char c : v) in += c & 1;
+  munmap(m, st.st_size);
+  return (double)in / pages;
+}
+
+// outputBound -- section (c). Both programs write the same 97831314 bytes
+// to /dev/null, which takes them without copying: the program computes
+// them, cat copies them out of the page cache. Their ratio moves with the
+// machine's state (the program's loop gains more from a fast clock than
+// cat's copy does), so they run in pairs, alternately program-first and
+// cat-first, on one CPU, after discarded warm-up pairs, and the ratio is
+// the median of the pairs' own ratios. cat's file is on /tmp and checked to
+// be wholly in the page cache before every run; read from tmpfs instead it
+// takes cat a quarter longer or more, and from disk three times as long.
+std::string outputBound() {
+  const int warm = 3, pairs = 31;
+  std::string in = "30 0 8";
+  char file[] = "/tmp/blockreach-bench-c-XXXXXX";
+  int fd = mkstemp(file);
+  if (fd < 0) std::exit(1);
+  close(fd);
+  // One write of the whole text: the page cache then holds it in large
+  // folios, which cat reads 10-20% faster than a file written in 128 KiB
+  // pieces (as the program writes), so this is the stricter comparison.
+  Result w = run(exe, in);
+  fd = open(file, O_WRONLY);
+  if (fd < 0 || write(fd, w.out.data(), w.out.size()) != (ssize_t)w.out.size())
+    std::exit(1);
+  close(fd);
+  struct stat st;
+  stat(file, &st);
+  cpu_set_t was, one;
+  sched_getaffinity(0, sizeof was, &was);
+  CPU_ZERO(&one);
+  int cpu = sched_getcpu();
+  CPU_SET(cpu, &one);
+  sched_setaffinity(0, sizeof one, &one);
+  std::vector<double> g, c, r, gc, cc;
+  double cached = 1;
+  for (int i = 0; i < warm + pairs; i++) {
+    Result x[2];
+    for (int j = 0; j < 2; j++) {
+      bool cat = (i + j) % 2;
+      if (cat) {
+        if (resident(file) < 1) // read it back in, then check again
+          run("/bin/cat", "", "/dev/null", {file});
+        cached = std::min(cached, resident(file));
+      }
+      x[cat] = cat ? run("/bin/cat", "", "/dev/null", {file})
+                   : run(exe, in, "/dev/null", {}, limit);
+      if (x[cat].status != 0) {
+        std::fprintf(stderr, "bench: (c) failed\n");
+        std::exit(1);
+      }
+    }
+    if (i < warm) continue;
+    g.push_back(x[0].seconds), c.push_back(x[1].seconds);
+    r.push_back(x[0].seconds / x[1].seconds);
+    gc.push_back(x[0].cpu), cc.push_back(x[1].cpu);
+  }
+  sched_setaffinity(0, sizeof was, &was);
+  std::remove(file);
+  std::sort(r.begin(), r.end());
+  std::printf("| (c) 30 vertices, no edges, k = 8, to /dev/null | %lld bytes "
+              "| %.4f s | %.4f s (cat) | %.2fx | %ld |\n",
+              (long long)st.st_size, median(g), median(c), r[pairs / 2],
+              w.maxrss);
+  char note[512];
+  std::snprintf(note, sizeof note,
+                "(c): wall time, medians of %d pairs after %d warm-up pairs, "
+                "alternately program first and cat first, both on CPU %d; the "
+                "ratio is the median of the pairs' ratios (quartiles %.2fx to "
+                "%.2fx, extremes %.2fx to %.2fx); CPU time ratio %.2fx. cat "
+                "read a copy in /tmp written in one piece, %.0f%% in the page "
+                "cache at worst before a run.\n",
+                pairs, warm, cpu, r[pairs / 4], r[3 * pairs / 4], r[0],
+                r.back(), median(gc) / median(cc), 100 * cached);
+  return note;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char **argv) {
+  std::string sections;
+  for (int i = 1; i < argc; i++) {
+    if (!std::strcmp(argv[i], "--exe") && i + 1 < argc)
+      exe = argv[++i];
+    else if (!std::strcmp(argv[i], "--limit") && i + 1 < argc)
+      limit = std::atof(argv[++i]);
+    else if (std::strspn(argv[i], "abcd") == std::strlen(argv[i]))
+      sections += argv[i];
+    else
+      return std::fprintf(stderr, "usage: bench [--exe PATH] [--limit "
+                                  "SECONDS] [SECTIONS of abcd]\n"),
+             2;
+  }
+  if (sections.empty()) sections = "abcd";
+  auto on = [&](char s) { return sections.find(s) != std::string::npos; };
+
+  // The problems of (a) and (b), drawn in one fixed order whichever
+  // sections run, so every run times the same graphs.
   std::mt19937_64 rng(2026);
+  struct Case {
+    std::string name;
+    Problem p;
+  };
+  std::vector<Case> a = {
+      {"(a) 8 successors each, k = 6", gen(rng, Sparse, 54, 6, 8)},
+      {"(a) 3 successors each, vertex 1 has 9, k = 6", star(rng, 3, 6)}};
+  std::vector<Case> b;
+  for (int deg : {3, 5, 8, 12})
+    for (int k = 10; k <= 26; k += 4)
+      for (int seed = 0; seed < 2; seed++)
+        b.push_back({std::to_string(deg) + " successors each, vertex 1 has " +
+                         std::to_string(k + 3) + ", k = " + std::to_string(k),
+                     star(rng, deg, k)});
+  for (int k = 10; k <= 26; k += 8)
+    b.push_back({"half of all edges, vertex 1 has " + std::to_string(k + 3) +
+                     ", k = " + std::to_string(k),
+                 gen(rng, Dense, 54, k, 0, k + 3)});
+
   std::printf("| case | answer | blockreach | reference or cat | ratio | "
               "peak KiB |\n|---|---|---|---|---|---|\n");
 
   // (a) search cases the exhaustive reference can still finish.
-  struct {
-    const char *name;
-    Problem p;
-  } a[] = {{"(a) 8 successors each, k = 6", gen(rng, Sparse, 54, 6, 8)},
-           {"(a) 3 successors each, vertex 1 has 9, k = 6", star(rng, 3, 6)}};
-  for (auto &c : a) {
-    std::string in = c.p.text(0);
-    Timing ref = time(REFERENCE, in, 3, {"all"}),
-           got = time(BLOCKREACH, in, 11);
-    if (ref.out != got.out) return std::fprintf(stderr, "bench: differs\n"), 1;
-    std::printf("| %s | `%s` | %.4f s | %.2f s | %.0fx | %ld |\n", c.name,
-                got.out.c_str(), got.median, ref.median,
-                ref.median / got.median, got.maxrss);
-  }
+  if (on('a'))
+    for (auto &c : a) {
+      std::string in = c.p.text(0);
+      Timing ref = time(REFERENCE, in, 3, {"all"}),
+             got = time(exe, in, 11, {}, false, limit);
+      if (!got.timedout && ref.out != got.out)
+        return std::fprintf(stderr, "bench: differs\n"), 1;
+      std::printf("| %s | `%s` | %s | %.2f s | %.0fx | %ld |\n",
+                  c.name.c_str(), ref.out.c_str(), seconds(got).c_str(),
+                  ref.median, ref.median / got.median, got.maxrss);
+      std::fflush(stdout);
+    }
 
   // (b) search cases beyond the reference: vertex 1 has k + 3 successors,
-  // so no blocking set isolates it.
-  double worst = 0;
-  for (int deg : {3, 5, 8, 12})
-    for (int k = 10; k <= 26; k += 4)
-      for (int seed = 0; seed < 2; seed++) {
-        Timing got = time(BLOCKREACH, star(rng, deg, k).text(0), 5);
-        worst = std::max(worst, got.median);
-        std::printf("| (b) %d successors each, vertex 1 has %d, k = %d | "
-                    "`%s` | %.4f s | | | %ld |\n",
-                    deg, k + 3, k, got.out.c_str(), got.median, got.maxrss);
-      }
-  for (int k = 10; k <= 26; k += 8) {
-    Timing got = time(BLOCKREACH, gen(rng, Dense, 54, k, 0, k + 3).text(0), 5);
-    worst = std::max(worst, got.median);
-    std::printf("| (b) half of all edges, vertex 1 has %d, k = %d | `%s` | "
-                "%.4f s | | | %ld |\n",
-                k + 3, k, got.out.c_str(), got.median, got.maxrss);
+  // so no blocking set isolates it. Target: each under a second.
+  if (on('b')) {
+    double worst = 0;
+    for (auto &c : b) worst = std::max(worst, row("b", c.name, c.p, 5));
+    std::printf("| (b) slowest | | %.4f s | | | |\n", worst);
   }
-  std::printf("| (b) slowest | | %.4f s | | | |\n", worst);
 
   // (c) output-bound: no edges, every set isolates; 4292145 lines.
-  std::string in = "30 0 8", file = "/tmp/blockreach-bench-c.txt";
-  std::ofstream(file) << run(BLOCKREACH, in).out;
-  std::vector<double> g, c;
-  for (int i = 0; i < 11; i++) { // interleaved, so both see the same noise
-    g.push_back(time(BLOCKREACH, in, 1, {}, true).median);
-    c.push_back(time("/bin/cat", "", 1, {file}, true).median);
+  std::string notes;
+  if (on('c')) notes = outputBound();
+
+  // (d) structured graphs, n = 52..54, where the random cases' pruning
+  // meets independent pieces, disjoint paths, matchings and long chains.
+  // Vertex 1 has more than k successors in every one. Target: each under
+  // a second.
+  if (on('d')) {
+    std::mt19937_64 srng(54);
+    std::vector<Case> d;
+    auto add = [&](std::string name, Problem p) {
+      d.push_back({name + ", k = " + std::to_string(p.k), std::move(p)});
+    };
+    for (int k : {6, 13, 20, 25})
+      add("26 private pieces of 2 (n = 53)", privatePieces(26, k));
+    for (int k : {8, 17})
+      add("17 paths of 3 and 1 of 2, last vertices to every vertex",
+          paths(lengths(17, 3, 1, 2), FanIn, k));
+    add("17 paths of 3, last vertices to every vertex (n = 52)",
+        paths(lengths(17, 3), FanIn, 16));
+    add("13 paths of 4 and 1 of 1, last vertices to every vertex",
+        paths(lengths(13, 4, 1, 1), FanIn, 12));
+    for (int k : {10, 17})
+      add("17 paths of 3 and 1 of 2, last vertices joined",
+          paths(lengths(17, 3, 1, 2), EndsJoined, k));
+    for (int k : {12, 20})
+      add("11 paths of 3 and 10 of 2, last vertices joined",
+          paths(lengths(11, 3, 10, 2), EndsJoined, k));
+    add("17 paths of 3 and 1 of 2, last vertices in a ring",
+        paths(lengths(17, 3, 1, 2), Ring, 17));
+    add("26 paths of 2 and 1 of 1, last vertices in a ring",
+        paths(lengths(26, 2, 1, 1), Ring, 20));
+    add("layers of 13, matchings", layered(srng, 54, 13, 0, 12));
+    add("layers of 13, matchings and 10 more edges",
+        layered(srng, 54, 13, 10, 12));
+    add("layers of 17, matchings and 5 more edges (n = 52)",
+        layered(srng, 52, 17, 5, 16));
+    add("layers of 9, matchings and 20 more edges",
+        layered(srng, 54, 9, 20, 8));
+    add("grid 9 wide", grid(54, 9, false, 8));
+    add("grid 13 wide (n = 53)", grid(53, 13, false, 12));
+    add("torus 9 wide", grid(54, 9, true, 8));
+    add("torus 13 wide (n = 53)", grid(53, 13, true, 12));
+    add("tree, 20 under vertex 1, 30 cross edges",
+        treeCross(srng, 54, 20, 30, 15));
+    add("tree, 20 under vertex 1, 30 cross edges",
+        treeCross(srng, 54, 20, 30, 19));
+    add("tree, 12 under vertex 1, 60 cross edges",
+        treeCross(srng, 54, 12, 60, 11));
+    add("17 copies of a 3-vertex piece (n = 52)",
+        pieces(srng, 52, 3, 17, 1, 0.5, 16));
+    add("13 copies of a 4-vertex piece (n = 53)",
+        pieces(srng, 53, 4, 13, 1, 0.4, 12));
+    add("8 copies of a 6-vertex piece, 2 entries",
+        pieces(srng, 54, 6, 8, 2, 0.3, 15));
+    add("6 copies of an 8-vertex piece, 2 entries",
+        pieces(srng, 54, 8, 6, 2, 0.3, 11));
+    add("26 private pieces of 2, relabelled", relabel(privatePieces(26, 13), srng));
+    add("17 paths of 3 and 1 of 2, last vertices joined, relabelled",
+        relabel(paths(lengths(17, 3, 1, 2), EndsJoined, 17), srng));
+    double worst = 0;
+    int over = 0;
+    for (auto &c : d) {
+      double t = row("d", c.name, c.p, 5);
+      worst = std::max(worst, t), over += t >= 1;
+    }
+    std::printf("| (d) slowest; %d of %zu at 1 s or more | | %s%.4f s | | | "
+                "|\n",
+                over, d.size(), worst >= limit ? "> " : "", worst);
   }
-  std::sort(g.begin(), g.end());
-  std::sort(c.begin(), c.end());
-  std::printf(
-      "| (c) 30 vertices, no edges, k = 8, to /dev/null | 4292145 lines "
-      "| %.4f s | %.4f s (cat) | %.2fx | |\n",
-      g[5], c[5], g[5] / c[5]);
-  std::remove(file.c_str());
+
+  std::printf("\n%sprogram: %s; peak KiB is the program's own peak resident "
+              "size (VmHWM as it exits); runs past %g s are killed.\n",
+              notes.c_str(), exe.c_str(), limit);
 }
