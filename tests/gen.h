@@ -129,22 +129,27 @@ inline Problem privatePieces(int p, int k) {
   return r;
 }
 
-// pieces -- one random gadget of `size` vertices (each ordered pair an edge
-// with probability q), copied `copies` times on consecutive vertices from 2
-// up; vertex 1 points at the same `entries` gadget vertices of every copy.
+// pieces -- one random gadget of `size` vertices, copied `copies` times on
+// consecutive vertices from 2 up; vertex 1 points at the same `entries`
+// gadget vertices of every copy. The gadget is a path through all its
+// vertices in random order, starting at an entry, plus each other ordered
+// pair with probability q, so each copy is reached whole unless blocked.
 // n is at least what the copies need; the rest stay isolated.
 inline Problem pieces(std::mt19937_64 &rng, int n, int size, int copies,
                       int entries, double q, int k) {
   Problem r{std::max(n, 1 + size * copies), k, {}};
+  std::vector<int> order(size);
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), rng);
   std::vector<std::pair<int, int>> g;
+  for (int i = 1; i < size; i++) g.push_back({order[i - 1], order[i]});
   std::bernoulli_distribution coin(q);
   for (int a = 0; a < size; a++)
     for (int b = 0; b < size; b++)
       if (a != b && coin(rng)) g.push_back({a, b});
-  std::vector<int> in(size);
-  std::iota(in.begin(), in.end(), 0);
-  std::shuffle(in.begin(), in.end(), rng);
-  in.resize(std::clamp(entries, 1, size));
+  std::vector<int> in{order[0]}; // the path's start, then others at random
+  std::shuffle(order.begin() + 1, order.end(), rng);
+  for (int i = 1; i < std::min(entries, size); i++) in.push_back(order[i]);
   for (int c = 0; c < copies; c++) {
     int base = 2 + c * size;
     for (int e : in) r.edges.push_back({1, base + e});
