@@ -32,6 +32,9 @@ static u64 Nb[55];    // Nb[a]: the vertices joined to a by an edge either way
 static int n;         // vertex count, vertices are 1..n
 static int k;         // how many vertices to block
 static u64 C[55][55]; // C[a][b]: a choose b, exact in 64 bits for a <= 54
+static u64 all;       // the vertices 2..n, which may be blocked
+static u64 D;         // what blocking must cover to isolate vertex 1
+static int best;      // the smallest reach count
 
 // Tally -- the smallest reach count a search found, and how many blocking
 // sets give it
@@ -48,7 +51,9 @@ static std::size_t on;
 
 static int options(int argc, char **argv);
 static void readgraph();
-static void isolate(u64 D, int t);
+static void isolate(u64 D, u64 from, int t);
+static void listbest(int v, u64 blk, u64 c);
+static void dot(Tally ans);
 static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
                  Tally *t);
 static void flush();
@@ -65,19 +70,27 @@ int main(int argc, char **argv) {
     for (int a = 0; a <= 54; a++)
       for (int b = 0; b <= a; b++)
         C[a][b] = b == 0 || b == a ? 1 : C[a - 1][b - 1] + C[a - 1][b];
-    u64 all = (~u64{0} >> (63 - n)) & ~u64{3}; // vertices 2..n
-    u64 D = V[1] & all; // what blocking must cover to isolate 1
+    all = (~u64{0} >> (63 - n)) & ~u64{3};
+    D = V[1] & all;
     int d = std::popcount(D);
     if (d <= k) {
       ans = {1, C[n - 1 - d][k - d]};
-      if (mode != 's') isolate(D, k - d);
     } else {
       grow(all, 0, 0, D, 0, k, 0, &ans);
       ans.best++; // vertex 1
     }
-    putnum(ans.best);
-    put(" ", 1);
-    putnum(ans.ways);
+    best = ans.best;
+    if (mode == 'D') {
+      dot(ans);
+    } else {
+      if (d <= k && mode != 's') isolate(D, all & ~D, k - d);
+      if (d > k && mode == 'b') listbest(2, 0, ans.ways);
+      putnum(ans.best);
+      put(" ", 1);
+      putnum(ans.ways);
+    }
+  } else if (mode == 'D') {
+    dot({});
   }
   flush();
   return 0;
@@ -306,6 +319,10 @@ static constexpr bool plain = false;
 // depth made random graphs 1.4 times slower.
 static constexpr int forcedepth = 2, piecedepth = 4;
 
+// Vertices that may not be blocked: none, but while the blocking sets of
+// the smallest count are listed, those that come before the next choice.
+static u64 fixed;
+
 static void record(Tally *t, int r, u64 w) {
   if (w == 0 || r > t->best) return;
   if (r < t->best) t->best = r, t->ways = 0;
@@ -431,13 +448,13 @@ static u64 force(u64 F, u64 rest, u64 W, u64 Q, int left) {
 // pieces -- when the vertices W that may still be reached fall apart into
 // pieces that no edge joins, nothing done in one piece changes what the
 // others reach. Each piece is then solved alone, for every budget it may
-// get (the vertices of `rest` outside W take the rest of the budget and
-// are never reached), and the results combine by a min-plus product over
+// get (the blockable vertices `free` outside W take the rest of the budget
+// and are never reached), and the results combine by a min-plus product over
 // the budget, the counts of the smallest sums multiplied and added. Only
 // results that can still match t->best are wanted, which bounds each
 // piece's search. Returns false, at the cost of one pass over W, when W is
 // one piece.
-static bool pieces(u64 rest, u64 W, u64 F, u64 Q, int r, int left, int depth,
+static bool pieces(u64 free, u64 W, u64 F, u64 Q, int r, int left, int depth,
                    Tally *t) {
   u64 part[54];
   int np = 0;
@@ -451,7 +468,7 @@ static bool pieces(u64 rest, u64 W, u64 F, u64 Q, int r, int left, int depth,
     if (np == 0 && c == W) return false;
   }
   Tally T[55], S[55], N[55]; // T[b]: b blocked among the pieces so far
-  int room = std::popcount(rest & ~W), cap = t->best - r;
+  int room = std::popcount(free & ~W), cap = t->best - r;
   for (int b = 0; b <= left; b++) T[b] = {0, C[room][b]};
   for (int i = 0; i < np; i++) {
     int sz = std::popcount(part[i]);
@@ -473,16 +490,30 @@ static bool pieces(u64 rest, u64 W, u64 F, u64 Q, int r, int left, int depth,
   return true;
 }
 
+// close -- tally the branch where every vertex of W, the undecided vertices
+// that may still be reached, ends up reached unless blocked: the fewest are
+// reached with as many blocks in W as it can take, the rest among the
+// blockable vertices `free` outside it.
+static void close(u64 W, u64 free, int r, int left, Tally *t) {
+  int wb = std::popcount(W & free), b = std::min(left, wb);
+  record(t, r + std::popcount(W) - b,
+         C[wb][b] * C[std::popcount(free & ~W)][left - b]);
+}
+
 // grow -- tally into t the sets reached in the universe U, where R is
 // reached, X blocked, F the undecided successors of R (the frontier), Q
 // undecided vertices that will end up reached or blocked, and exactly
 // `left` more vertices of U are to be blocked. depth: decisions so far.
 static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
                  Tally *t) {
+  while (u64 z = F & fixed) { // reached as soon as it is on the frontier
+    R |= z & -z, Q &= ~R;
+    F = (F & ~R) | (V[std::countr_zero(z)] & U & ~R & ~X);
+  }
   int r = std::popcount(R), nf = std::popcount(F);
-  u64 rest = U & ~R & ~X; // undecided
+  u64 rest = U & ~R & ~X, free = rest & ~fixed; // undecided; blockable
   if (nf <= left) { // block the whole frontier
-    record(t, r, C[std::popcount(rest) - nf][left - nf]);
+    record(t, r, C[std::popcount(free) - nf][left - nf]);
     return;
   }
   u64 seen = ~U | R | X | F;
@@ -495,18 +526,89 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
     int u = std::countr_zero(s), o = std::popcount(V[u] & ~seen);
     if (o > most) most = o, v = u64{1} << u;
   }
-  // Closing: every vertex that may still be reached (W) ends up reached
-  // unless blocked, and nf > left, so the fewest are reached with every
-  // block in W. When nothing opens, W is F.
-  if (!v) return record(t, r + nf - left, C[nf][left]);
+  if (!v) return close(F, free, r, left, t); // nothing opens: W is F
   u64 W = Q || left == 0 || depth < piecedepth ? spread(F, rest) : 0;
-  if (Q && !(W & ~F & ~Q))
-    return record(t, r + std::popcount(W) - left, C[std::popcount(W)][left]);
+  if (Q && !(W & ~F & ~Q)) return close(W, free, r, left, t);
   if (left == 0) return record(t, r + std::popcount(W), 1);
-  if (!plain && depth < piecedepth && pieces(rest, W, F, Q, r, left, depth, t)) return;
+  if (!plain && depth < piecedepth && pieces(free, W, F, Q, r, left, depth, t))
+    return;
   int u = std::countr_zero(v);
   grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t);
   grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t);
+}
+
+// optimum -- how many blocking sets of the smallest count block every
+// vertex of blk and none of unb: the search again, under those
+// constraints, wanting only sets of the count already known.
+static u64 optimum(u64 blk, u64 unb) {
+  Tally t{best - 1, 0}; // vertex 1 is not in the search's count
+  fixed = unb;
+  grow(all, 0, blk, D & ~blk, 0, k - std::popcount(blk), 0, &t);
+  fixed = 0;
+  return t.best == best - 1 ? t.ways : 0;
+}
+
+// listbest -- print, in lexicographic order, the c blocking sets of the
+// smallest count that block exactly blk among the vertices below v.
+// Deciding v = 2, 3, ... in turn, blocked first, visits them in that
+// order; optimum counts the sets that block v, and the rest are the c
+// others, so each choice costs one search. When every way to finish is of
+// the smallest count, the lines are written straight out. Cost: at most
+// n - 1 searches a line, and far fewer when choices are free.
+static void listbest(int v, u64 blk, u64 c) {
+  int left = k - std::popcount(blk);
+  u64 later = all & ~((u64{1} << v) - 1); // v..n
+  if (c == C[std::popcount(later)][left]) return isolate(blk, later, left);
+  u64 b = u64{1} << v, below = all & (b - 1) & ~blk;
+  u64 cb = optimum(blk | b, below);
+  if (cb) listbest(v + 1, blk | b, cb);
+  if (c > cb) listbest(v + 1, blk, c - cb);
+}
+
+// firstbest -- the lexicographically first blocking set of the smallest
+// count, chosen vertex by vertex as listbest would.
+static u64 firstbest() {
+  u64 blk = 0;
+  for (int v = 2; v <= n && std::popcount(blk) < k; v++) {
+    u64 b = u64{1} << v;
+    if (optimum(blk | b, all & (b - 1) & ~blk)) blk |= b;
+  }
+  return blk;
+}
+
+// dot -- the graph in Graphviz DOT, with the first blocking set of the
+// smallest count marked: blocked vertices dark, those vertex 1 still
+// reaches red, the source doubled, the rest plain.
+static void dot(Tally ans) {
+  u64 blk = ans.ways ? firstbest() : 0, reached = u64{1} << 1;
+  for (u64 todo = reached; todo;) {
+    int v = std::countr_zero(todo);
+    todo &= todo - 1;
+    u64 w = V[v] & ~blk & ~reached;
+    reached |= w, todo |= w;
+  }
+  char line[160];
+  auto say = [&](const char *fmt, auto... a) {
+    put(line, std::snprintf(line, sizeof line, fmt, a...));
+  };
+  say("digraph blockreach {\n");
+  if (ans.ways)
+    say("  label=\"k = %d: blocking the dark vertices leaves %d reached "
+        "(red); %llu blocking sets do as well\";\n",
+        k, ans.best, static_cast<unsigned long long>(ans.ways));
+  else
+    say("  label=\"k = %d: no set of k vertices to block\";\n", k);
+  say("  node [shape=circle, style=filled, fillcolor=white];\n");
+  for (int v = 1; v <= n; v++) {
+    const char *style = blk >> v & 1 ? "fillcolor=\"#333333\", "
+                                         "fontcolor=white, shape=box"
+                      : reached >> v & 1 ? "fillcolor=\"#f4a582\""
+                                         : "fillcolor=white";
+    say("  %d [%s%s];\n", v, style, v == 1 ? ", shape=doublecircle" : "");
+  }
+  for (int a = 1; a <= n; a++)
+    for (u64 s = V[a]; s; s &= s - 1) say("  %d -> %d;\n", a, std::countr_zero(s));
+  say("}\n");
 }
 
 // The text of the isolation lines, kept so that each line is two short
@@ -567,13 +669,14 @@ static void f(int a, int b, int i) {
   }
 }
 
-// isolate -- print every isolating set: the vertices D plus t more of 2..n.
-// Sets that share D are in lexicographic order exactly when their t extra
-// vertices are, so f enumerates those.
-static void isolate(u64 D, int t) {
+// isolate -- print every set of the vertices D plus t more of `from`, one
+// line each. Sets that share D are in lexicographic order exactly when
+// their t extra vertices are, so f enumerates those.
+static void isolate(u64 D, u64 from, int t) {
   int dl = 0;
+  nfr = np = 0;
   for (int v = 0; v <= n; v++) {
-    if (v >= 2 && !(D >> v & 1)) fr[nfr++] = v;
+    if (from >> v & 1) fr[nfr++] = v;
     tl[v] = static_cast<int>(std::to_chars(T[v], T[v] + 3, v).ptr - T[v]);
     T[v][tl[v]++] = ' ';
     at[v] = dl;

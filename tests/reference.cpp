@@ -2,6 +2,10 @@
 // is obviously right: every blocking set in turn, one depth-first traversal
 // from vertex 1 each, vertex 1 counted once, counts in 64 bits.
 //
+// With the argument "-b" it prints every blocking set of the smallest reach
+// count instead of the isolating ones: a first pass finds that count, a
+// second prints them.
+//
 // It also judges its input on its own, token by token, and says only
 // "invalid" (status 1) where the program would refuse it. It declines
 // (status 3) a problem with more blocking sets than a test should wait for,
@@ -15,6 +19,8 @@ std::vector<int> V[55]; // successor lists, in input order
 int n;
 int A[55];       // 0 free, 1 blocked, 2 reached
 long long B[55]; // blocking sets by reach count
+int shown = 1;   // the reach count whose blocking sets are printed
+bool quiet;      // print no set (the first pass with -b)
 
 int ff(int x) {
   int c = 1;
@@ -31,7 +37,7 @@ void f(int a, int b) {
     A[1] = 2;
     int c = ff(1);
     B[c]++;
-    if (c == 1) {
+    if (c == shown && !quiet) {
       for (int i = 1; i <= n; i++)
         if (A[i] == 1) std::printf("%d ", i);
       std::printf("\n");
@@ -84,7 +90,17 @@ int main(int argc, char **argv) {
   if (k < 0 || k > n - 1) return 0;
   double sets = 1;
   for (long long i = 0; i < k; i++) sets = sets * (n - 1 - i) / (i + 1);
-  if (sets > 3e6 && !(argc > 1 && std::string(argv[1]) == "all")) return 3;
+  bool all = false, best = false;
+  for (int i = 1; i < argc; i++)
+    all |= std::string(argv[i]) == "all", best |= std::string(argv[i]) == "-b";
+  if (sets > 3e6 && !all) return 3;
+  if (best) {
+    quiet = true;
+    f((int)k, 2);
+    while (B[shown] == 0) shown++;
+    for (int c = 0; c <= 54; c++) B[c] = 0;
+    quiet = false;
+  }
   f((int)k, 2);
   for (int c = 1; c <= n; c++)
     if (B[c] > 0) {
