@@ -311,9 +311,9 @@ int main(int argc, char **argv) {
       double t = row("d", c.name, c.p, 5);
       worst = std::max(worst, t), over += t >= 1;
     }
-    std::printf("| (d) slowest; %d of %zu at 1 s or more | | %s%.4f s | | | "
-                "|\n",
-                over, d.size(), worst >= limit ? "> " : "", worst);
+    std::printf("| (d) slowest; %d of %zu at 1 s or more | | %s | | | |\n",
+                over, d.size(),
+                seconds({worst, 0, "", limit > 0 && worst >= limit}).c_str());
   }
 
   std::printf("\n%sprogram: %s; peak KiB is the program's own peak resident "

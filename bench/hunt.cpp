@@ -154,7 +154,12 @@ int hunt(double seconds, int workers, std::uint64_t seed,
     pool.push_back(std::move(f));
     std::stable_sort(pool.begin(), pool.end(),
                      [](auto &a, auto &b) { return a.seconds > b.seconds; });
-    if (pool.size() > keep) pool.resize(keep);
+    // at most 5 that ran out of time (slowest, but no use to climb from),
+    // and the `keep` slowest that finished
+    std::size_t over = 0, done = 0;
+    std::erase_if(pool, [&](const Found &g) {
+      return g.timedout ? ++over > 5 : ++done > keep;
+    });
     if (best) {
       save(pool[0], prefix + ".txt");
       std::printf("[%4.0f s] %ld runs, new slowest: %s\n", elapsed(), runs,
@@ -172,16 +177,19 @@ int hunt(double seconds, int workers, std::uint64_t seed,
     std::mt19937_64 rng(seed * 1000 + id);
     while (!stop) {
       Found f{};
-      std::size_t parent = 0;
       double bar = 0;
       {
         std::lock_guard lock(mu);
         // explore for the first third, then mostly climb
         bool explore = pool.size() < keep || elapsed() < seconds / 3 ||
                        rng() % 5 == 0;
-        if (!explore) {
-          parent = std::min<std::size_t>(rng() % 4, pool.size() - 1);
-          if (pool[parent].timedout) parent = rng() % pool.size();
+        // climb from one of the four slowest that finished in time; a
+        // mutant of one that ran out could not show itself slower
+        std::vector<std::size_t> open;
+        for (std::size_t j = 0; j < pool.size(); j++)
+          if (!pool[j].timedout) open.push_back(j);
+        if (!explore && !open.empty()) {
+          std::size_t parent = open[std::min<std::size_t>(rng() % 4, open.size() - 1)];
           f = mutate(pool[parent], rng);
           bar = pool[parent].seconds;
         }

@@ -1,8 +1,11 @@
-// Differential test: the program against the plain exhaustive reference,
-// byte for byte, on generated problems with a fixed seed. A difference
-// prints the input that shows it.
+// Differential tests, byte for byte, on generated problems with fixed
+// seeds: the program against the plain exhaustive reference (random and
+// structured graphs, n <= 20), and against its own build without the
+// structured techniques (n = 30..54, where the reference cannot go). A
+// difference prints the input that shows it.
 #include "gen.h"
 #include "proc.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,5 +43,106 @@ void sweep(std::uint64_t seed, int count, int lo, int hi) {
 
 TEST(Differential, SmallGraphs) { sweep(1, 3000, 1, 12); }
 TEST(Differential, MediumGraphs) { sweep(2, 300, 13, 20); }
+
+// Structured shapes at n = 4..16, against the reference: each shape with
+// its sizes drawn at random (path lengths, layer widths, gadgets, grid
+// widths), k from 0 to n - 1 so that both isolating and searching cases
+// come up, relabelled half the time, all three layouts.
+class Shaped : public testing::TestWithParam<Shape> {};
+
+TEST_P(Shaped, AgreesWithReference) {
+  std::mt19937_64 rng(100 + GetParam());
+  int bad = 0;
+  for (int i = 0; i < 100 && bad < 5; i++) {
+    int n = 4 + (int)(rng() % 13), k = (int)(rng() % n);
+    Problem p = shaped(rng, GetParam(), n, k);
+    if (rng() % 2) p = relabel(p, rng);
+    bad += !agree(p.text(i % 3, &rng));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structured, Shaped, testing::Range(Private, Shapes),
+    [](const testing::TestParamInfo<Shape> &i) {
+      std::string s = shapeName(i.param);
+      std::replace(s.begin(), s.end(), '-', '_');
+      return s;
+    });
+
+// The named constructions of the structured tests and the benchmark, at
+// small sizes, for every k.
+struct Small {
+  const char *name;
+  Problem p;
+};
+
+void PrintTo(const Small &c, std::ostream *os) { *os << c.name; }
+
+class SmallShape : public testing::TestWithParam<Small> {};
+
+TEST_P(SmallShape, AgreesWithReferenceForEveryK) {
+  std::mt19937_64 rng(7);
+  Problem p = GetParam().p;
+  for (p.k = 0; p.k < p.n; p.k++) {
+    if (!agree(p.text(0))) break;
+    if (!agree(relabel(p, rng).text(2, &rng))) break;
+  }
+}
+
+std::mt19937_64 smallRng(8);
+
+INSTANTIATE_TEST_SUITE_P(
+    Named, SmallShape,
+    testing::Values(
+        Small{"private_7", privatePieces(7, 0)},
+        Small{"fan_in_4x3_1x2", paths(lengths(4, 3, 1, 2), FanIn, 0)},
+        Small{"fan_in_5x3", paths(lengths(5, 3), FanIn, 0)},
+        Small{"joined_4x3_1x2", paths(lengths(4, 3, 1, 2), EndsJoined, 0)},
+        Small{"joined_3x3_3x2", paths(lengths(3, 3, 3, 2), EndsJoined, 0)},
+        Small{"ring_4x3_1x2", paths(lengths(4, 3, 1, 2), Ring, 0)},
+        Small{"open_2x4_3x2", paths(lengths(2, 4, 3, 2), Open, 0)},
+        Small{"layers_of_3", layered(smallRng, 14, 3, 0, 0)},
+        Small{"layers_of_4_extra", layered(smallRng, 16, 4, 4, 0)},
+        Small{"grid_4_wide", grid(16, 4, false, 0)},
+        Small{"grid_5_wide_short_row", grid(14, 5, false, 0)},
+        Small{"torus_4_wide", grid(16, 4, true, 0)},
+        Small{"torus_3_wide_short_row", grid(15, 3, true, 0)},
+        Small{"tree_5_under_1_cross_6", treeCross(smallRng, 15, 5, 6, 0)},
+        Small{"pieces_4x3_one_entry", pieces(smallRng, 13, 3, 4, 1, 0.4, 0)},
+        Small{"pieces_2x6_two_entries_isolated",
+              pieces(smallRng, 15, 6, 2, 2, 0.3, 0)}),
+    [](const testing::TestParamInfo<Small> &i) { return i.param.name; });
+
+// The program against its build without the structured techniques, on
+// n = 30..54 graphs of every kind where no set isolates vertex 1 (k below
+// its successor count), so the answer is the summary line alone. k is kept
+// out of the ranges where that build takes seconds: private pieces with k
+// away from both ends, fan-in paths and joined paths with k within four
+// or two of vertex 1's successor count, and layers with k above half of it.
+TEST(AgainstPlain, SearchCasesAgree) {
+  std::mt19937_64 rng(30);
+  int bad = 0;
+  for (int i = 0; i < 13 * 30 && bad < 5; i++) {
+    int n = 30 + (int)(rng() % 25);
+    Problem p = searchGraph(rng, i, n);
+    int d = succ1(p), kind = i % searchKinds, top = d - 1;
+    if (kind == PathsFanIn) top = std::max(1, d - 5);
+    if (kind == PathsJoined) top = std::max(1, d - 3);
+    if (kind == Layered) top = std::max(1, d / 2);
+    p.k = 1 + (int)(rng() % top);
+    if (kind == Private && p.k > 5 && p.k < d - 3) p.k = rng() % 2 ? 5 : d - 3;
+    std::string in = p.text(i % 3, &rng);
+    Result want = run(PLAIN, in), got = run(BLOCKREACH, in);
+    bool same = got.out == want.out && got.status == 0 && want.status == 0 &&
+                got.err.empty() && want.out.find('\n') == std::string::npos;
+    if (!same)
+      ADD_FAILURE() << "input:\n"
+                    << in << "\nplain (" << want.status << "):\n"
+                    << want.out << want.err << "\nblockreach (" << got.status
+                    << "):\n"
+                    << got.out << got.err;
+    bad += !same;
+  }
+}
 
 } // namespace

@@ -329,3 +329,22 @@ inline Problem shaped(std::mt19937_64 &rng, Shape s, int n, int k) {
   }
   return Problem{n, k, {}};
 }
+
+// searchGraph -- the i-th kind of graph on n vertices for comparing two
+// searches: kind i % searchKinds is every structured shape in turn, then
+// sparse, dense, acyclic and tree; relabelled half the time. Vertex 1 has
+// at least two successors; the caller picks k below their number.
+constexpr int searchKinds = Shapes + 4;
+inline Problem searchGraph(std::mt19937_64 &rng, int i, int n) {
+  int kind = i % searchKinds;
+  Problem p;
+  if (kind < Shapes) {
+    p = shaped(rng, Shape(kind), n, 0);
+  } else {
+    static const Family fams[] = {Sparse, Dense, Acyclic, Tree};
+    int deg = 2 + (int)(rng() % 11), hub = 2 + (int)(rng() % (n / 2));
+    p = gen(rng, fams[kind - Shapes], n, 0, deg, hub);
+  }
+  for (int b = 2; succ1(p) < 2 && b <= n; b++) p.edges.push_back({1, b});
+  return rng() % 2 ? relabel(p, rng) : p;
+}
