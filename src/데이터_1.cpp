@@ -36,18 +36,18 @@ static u64 all;       // the vertices 2..n, which may be blocked
 static u64 D;         // what blocking must cover to isolate vertex 1
 static int best;      // the smallest reach count
 
-// Tally -- the smallest reach count a search found, and how many blocking
-// sets give it
+// Tally -- the smallest reach count a search found, how many blocking sets
+// give it, and the lexicographically first of them
 struct Tally {
   int best = 99;
-  u64 ways = 0;
+  u64 ways = 0, first = 0;
 };
 
 // Output goes through one buffer written with unbuffered stdio, so a failed
 // write (a full disk, a closed descriptor) is seen and reported. Writers
 // flush it before a line could come within 256 bytes of its end.
 static char ob[1 << 17];
-static std::size_t on;
+static std::size_t on, drop; // bytes in ob; how many of them not to write
 
 static int options(int argc, char **argv);
 static void readgraph();
@@ -59,6 +59,8 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
 static void flush();
 static void put(const char *s, std::size_t len);
 static void putnum(u64 x);
+static void putset(u64 S);
+static u64 lowest(u64 s, int a);
 static char *copy(char *d, const char *s, int len);
 
 int main(int argc, char **argv) {
@@ -74,7 +76,7 @@ int main(int argc, char **argv) {
     D = V[1] & all;
     int d = std::popcount(D);
     if (d <= k) {
-      ans = {1, C[n - 1 - d][k - d]};
+      ans = {1, C[n - 1 - d][k - d], D | lowest(all & ~D, k - d)};
     } else {
       grow(all, 0, 0, D, 0, k, 0, &ans);
       ans.best++; // vertex 1
@@ -84,7 +86,13 @@ int main(int argc, char **argv) {
       dot(ans);
     } else {
       if (d <= k && mode != 's') isolate(D, all & ~D, k - d);
-      if (d > k && mode == 'b') listbest(2, 0, ans.ways);
+      if (d > k && mode == 'b') {
+        putset(ans.first); // at once, before the search for the others
+        std::size_t len = on;
+        flush();
+        drop = len; // listbest writes it again first: those bytes go
+        listbest(2, 0, ans.ways);
+      }
       putnum(ans.best);
       put(" ", 1);
       putnum(ans.ways);
@@ -323,10 +331,23 @@ static constexpr int forcedepth = 2, piecedepth = 4;
 // the smallest count are listed, those that come before the next choice.
 static u64 fixed;
 
-static void record(Tally *t, int r, u64 w) {
+// record -- w blocking sets with reach count r, the first of them S. Of
+// two sets of one size, the first in lexicographic order holds the lowest
+// vertex that only one of them holds.
+static void record(Tally *t, int r, u64 w, u64 S) {
   if (w == 0 || r > t->best) return;
   if (r < t->best) t->best = r, t->ways = 0;
+  u64 d = S ^ t->first;
+  if (!t->ways || (d & -d & S)) t->first = S;
   t->ways += w;
+}
+
+// lowest -- the a lowest vertices of s: the first a-set of s in
+// lexicographic order, which with any fixed set added stays the first.
+static u64 lowest(u64 s, int a) {
+  u64 x = 0;
+  for (; a > 0; a--) x |= s & -s, s &= s - 1;
+  return x;
 }
 
 // spread -- the vertices reached from `from` through the set `in`
@@ -454,8 +475,8 @@ static u64 force(u64 F, u64 rest, u64 W, u64 Q, int left) {
 // results that can still match t->best are wanted, which bounds each
 // piece's search. Returns false, at the cost of one pass over W, when W is
 // one piece.
-static bool pieces(u64 free, u64 W, u64 F, u64 Q, int r, int left, int depth,
-                   Tally *t) {
+static bool pieces(u64 X, u64 free, u64 W, u64 F, u64 Q, int r, int left,
+                   int depth, Tally *t) {
   u64 part[54];
   int np = 0;
   for (u64 todo = W; todo; todo &= ~part[np++]) {
@@ -469,7 +490,7 @@ static bool pieces(u64 free, u64 W, u64 F, u64 Q, int r, int left, int depth,
   }
   Tally T[55], S[55], N[55]; // T[b]: b blocked among the pieces so far
   int room = std::popcount(free & ~W), cap = t->best - r;
-  for (int b = 0; b <= left; b++) T[b] = {0, C[room][b]};
+  for (int b = 0; b <= left; b++) T[b] = {0, C[room][b], lowest(free & ~W, b)};
   for (int i = 0; i < np; i++) {
     int sz = std::popcount(part[i]);
     for (int b = 0; b <= std::min(left, sz); b++) {
@@ -481,23 +502,25 @@ static bool pieces(u64 free, u64 W, u64 F, u64 Q, int r, int left, int depth,
       N[b] = {};
       for (int a = std::max(0, b - sz); a <= b && a <= room; a++)
         if (T[a].ways && S[b - a].ways)
-          record(&N[b], T[a].best + S[b - a].best, T[a].ways * S[b - a].ways);
+          record(&N[b], T[a].best + S[b - a].best, T[a].ways * S[b - a].ways,
+                 T[a].first | S[b - a].first);
     }
     std::copy(N, N + left + 1, T);
     room += sz;
   }
-  record(t, r + T[left].best, T[left].ways);
+  record(t, r + T[left].best, T[left].ways, X | T[left].first);
   return true;
 }
 
 // close -- tally the branch where every vertex of W, the undecided vertices
 // that may still be reached, ends up reached unless blocked: the fewest are
 // reached with as many blocks in W as it can take, the rest among the
-// blockable vertices `free` outside it.
-static void close(u64 W, u64 free, int r, int left, Tally *t) {
-  int wb = std::popcount(W & free), b = std::min(left, wb);
-  record(t, r + std::popcount(W) - b,
-         C[wb][b] * C[std::popcount(free & ~W)][left - b]);
+// blockable vertices `free` outside it; X is blocked already.
+static void close(u64 X, u64 W, u64 free, int r, int left, Tally *t) {
+  int wb = std::popcount(W & free), b = std::min(left, wb), c;
+  if ((c = r + std::popcount(W) - b) <= t->best)
+    record(t, c, C[wb][b] * C[std::popcount(free & ~W)][left - b],
+           X | lowest(W & free, b) | lowest(free & ~W, left - b));
 }
 
 // grow -- tally into t the sets reached in the universe U, where R is
@@ -513,7 +536,9 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
   int r = std::popcount(R), nf = std::popcount(F);
   u64 rest = U & ~R & ~X, free = rest & ~fixed; // undecided; blockable
   if (nf <= left) { // block the whole frontier
-    record(t, r, C[std::popcount(free) - nf][left - nf]);
+    if (r <= t->best)
+      record(t, r, C[std::popcount(free) - nf][left - nf],
+             X | F | lowest(free & ~F, left - nf));
     return;
   }
   u64 seen = ~U | R | X | F;
@@ -526,11 +551,11 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
     int u = std::countr_zero(s), o = std::popcount(V[u] & ~seen);
     if (o > most) most = o, v = u64{1} << u;
   }
-  if (!v) return close(F, free, r, left, t); // nothing opens: W is F
+  if (!v) return close(X, F, free, r, left, t); // nothing opens: W is F
   u64 W = Q || left == 0 || depth < piecedepth ? spread(F, rest) : 0;
-  if (Q && !(W & ~F & ~Q)) return close(W, free, r, left, t);
-  if (left == 0) return record(t, r + std::popcount(W), 1);
-  if (!plain && depth < piecedepth && pieces(free, W, F, Q, r, left, depth, t))
+  if (Q && !(W & ~F & ~Q)) return close(X, W, free, r, left, t);
+  if (left == 0) return record(t, r + std::popcount(W), 1, X);
+  if (!plain && depth < piecedepth && pieces(X, free, W, F, Q, r, left, depth, t))
     return;
   int u = std::countr_zero(v);
   grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t);
@@ -565,22 +590,11 @@ static void listbest(int v, u64 blk, u64 c) {
   if (c > cb) listbest(v + 1, blk, c - cb);
 }
 
-// firstbest -- the lexicographically first blocking set of the smallest
-// count, chosen vertex by vertex as listbest would.
-static u64 firstbest() {
-  u64 blk = 0;
-  for (int v = 2; v <= n && std::popcount(blk) < k; v++) {
-    u64 b = u64{1} << v;
-    if (optimum(blk | b, all & (b - 1) & ~blk)) blk |= b;
-  }
-  return blk;
-}
-
 // dot -- the graph in Graphviz DOT, with the first blocking set of the
 // smallest count marked: blocked vertices dark, those vertex 1 still
 // reaches red, the source doubled, the rest plain.
 static void dot(Tally ans) {
-  u64 blk = ans.ways ? firstbest() : 0, reached = u64{1} << 1;
+  u64 blk = ans.first, reached = u64{1} << 1;
   for (u64 todo = reached; todo;) {
     int v = std::countr_zero(todo);
     todo &= todo - 1;
@@ -706,9 +720,18 @@ static void isolate(u64 D, u64 from, int t) {
 }
 
 static void flush() {
-  if (on && std::fwrite(ob, 1, on, stdout) != on)
+  if (on > drop && std::fwrite(ob + drop, 1, on - drop, stdout) != on - drop)
     die("write error: %s", std::strerror(errno));
-  on = 0;
+  on = drop = 0;
+}
+
+// putset -- the blocking set S as a line: each vertex and a blank
+static void putset(u64 S) {
+  for (; S; S &= S - 1) {
+    putnum(std::countr_zero(S));
+    put(" ", 1);
+  }
+  put("\n", 1);
 }
 
 static void put(const char *s, std::size_t len) {
