@@ -591,37 +591,42 @@ static void listbest(int v, u64 blk, u64 c) {
 }
 
 // dot -- the graph in Graphviz DOT, with the first blocking set of the
-// smallest count marked: blocked vertices dark, those vertex 1 still
-// reaches red, the source doubled, the rest plain.
+// smallest count marked: blocked vertices dark boxes, those vertex 1 still
+// reaches red, the rest white; vertex 1 doubled. The label says what the
+// picture shows.
 static void dot(Tally ans) {
-  u64 blk = ans.first, reached = u64{1} << 1;
-  for (u64 todo = reached; todo;) {
-    int v = std::countr_zero(todo);
-    todo &= todo - 1;
-    u64 w = V[v] & ~blk & ~reached;
-    reached |= w, todo |= w;
-  }
+  u64 blk = ans.first, reached = spread(u64{1} << 1, ~blk);
   char line[160];
   auto say = [&](const char *fmt, auto... a) {
     put(line, std::snprintf(line, sizeof line, fmt, a...));
   };
-  say("digraph blockreach {\n");
-  if (ans.ways)
-    say("  label=\"k = %d: blocking the dark vertices leaves %d reached "
-        "(red); %llu blocking sets do as well\";\n",
-        k, ans.best, static_cast<unsigned long long>(ans.ways));
-  else
-    say("  label=\"k = %d: no set of k vertices to block\";\n", k);
+  say("digraph blockreach {\n  labelloc=t;\n  label=\"k = %d: ", k);
+  if (ans.ways) {
+    say("the fewest reached, %d (red), by %llu of %llu blocking sets; shown: "
+        "blocking ",
+        ans.best, static_cast<unsigned long long>(ans.ways),
+        static_cast<unsigned long long>(C[n - 1][k]));
+    putset(blk);
+    on -= 1 + !!blk; // the set's last blank and line break
+    say("%s\";\n", blk ? " (dark)" : "nothing");
+  } else {
+    say("no set of k vertices to block\";\n");
+  }
   say("  node [shape=circle, style=filled, fillcolor=white];\n");
   for (int v = 1; v <= n; v++) {
-    const char *style = blk >> v & 1 ? "fillcolor=\"#333333\", "
-                                         "fontcolor=white, shape=box"
-                      : reached >> v & 1 ? "fillcolor=\"#f4a582\""
-                                         : "fillcolor=white";
-    say("  %d [%s%s];\n", v, style, v == 1 ? ", shape=doublecircle" : "");
+    const char *style = v == 1 ? "fillcolor=\"#f4a582\", shape=doublecircle"
+                        : blk >> v & 1
+                            ? "fillcolor=\"#404040\", fontcolor=white, shape=box"
+                        : reached >> v & 1 ? "fillcolor=\"#f4a582\""
+                                           : nullptr;
+    if (style)
+      say("  %d [%s];\n", v, style);
+    else
+      say("  %d;\n", v);
   }
   for (int a = 1; a <= n; a++)
-    for (u64 s = V[a]; s; s &= s - 1) say("  %d -> %d;\n", a, std::countr_zero(s));
+    for (u64 s = V[a]; s; s &= s - 1)
+      say("  %d -> %d;\n", a, std::countr_zero(s));
   say("}\n");
 }
 
