@@ -3,6 +3,7 @@
 #include "proc.h"
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,67 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"dot_and_best", {"--dot", "--best", "{worked}"}, nullptr, "", "",
              "blockreach: choose one of -b, -s and --dot\n{usage}", 2}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The output modes. -b lists every blocking set of the smallest count, in
+// order, and is the default output when that count is 1; -s prints only
+// the count line, at once even when the sets are astronomically many.
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Invokes,
+    testing::Values(
+        Call{"summary_of_worked", {"-s"}, nullptr, "4 3 2 1 2 1 3 3 4", "1 1",
+             "", 0},
+        // Nothing to block but k of 53 edgeless vertices: C(53, 26) sets.
+        Call{"summary_of_huge_output", {"--summary"}, nullptr, "54 0 26",
+             "1 973469712824056", "", 0},
+        Call{"summary_without_isolation", {"-s"}, nullptr,
+             "5 4 1 1 2 2 3 2 4 1 5", "2 1", "", 0},
+        Call{"summary_of_no_set", {"-s"}, nullptr, "4 3 5 1 2 1 3 3 4", "", "",
+             0},
+        // Blocking 2 or 3 leaves three reached, 4 or 5 leaves four.
+        Call{"best_of_several", {"-b"}, nullptr, "5 4 1 1 2 1 3 2 4 3 5",
+             "2 \n3 \n3 2", "", 0},
+        // The diamond: every single vertex blocked leaves three reached.
+        Call{"best_all_sets", {"--best"}, nullptr, "4 4 1 1 2 1 3 2 4 3 4",
+             "2 \n3 \n4 \n3 3", "", 0},
+        Call{"best_when_isolating_is_default", {"-b", "{worked}"}, nullptr,
+             "", worked_answer, "", 0},
+        Call{"best_k0", {"-b"}, nullptr, "4 3 0 1 2 1 3 3 4", "\n4 1", "", 0},
+        Call{"best_of_no_set", {"-b"}, nullptr, "3 0 -1", "", "", 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --dot: a graph that Graphviz reads, with exactly the first blocking set
+// of the smallest count drawn as dark boxes and the vertices it leaves
+// reached filled red.
+TEST(Invokes, DotMarksTheFirstBestSet) {
+  const char *dot = "/usr/bin/dot";
+  std::string in = "12 20 3 1 2 1 3 1 4 1 5 2 6 3 6 3 7 4 7 4 8 5 8 6 9 7 9 "
+                   "7 10 8 10 8 11 9 12 10 12 11 12 12 2 5 11";
+  Result g = run(BLOCKREACH, in, nullptr, {"--dot"});
+  ASSERT_EQ(g.status, 0) << g.err;
+  EXPECT_EQ(g.err, "");
+  EXPECT_NE(g.out.find("label=\"k = 3: the fewest reached, 5 (red), by 1 of "
+                       "165 blocking sets; shown: blocking 3 4 5 (dark)\""),
+            std::string::npos)
+      << g.out;
+  std::string boxes, red;
+  std::istringstream lines(g.out);
+  for (std::string l; std::getline(lines, l);) {
+    int v;
+    if (std::sscanf(l.c_str(), " %d [", &v) != 1 || l.find("->") != l.npos)
+      continue;
+    if (l.find("shape=box") != l.npos) boxes += std::to_string(v) + " ";
+    if (l.find("#f4a582") != l.npos) red += std::to_string(v) + " ";
+  }
+  EXPECT_EQ(boxes, "3 4 5 ");
+  EXPECT_EQ(red, "1 2 6 9 12 ");
+  if (access(dot, X_OK) != 0)
+    GTEST_SKIP() << dot << " is not installed (Debian: graphviz), so the "
+                 << "output was not rendered";
+  Result svg = run(dot, g.out, nullptr, {"-Tsvg"});
+  EXPECT_EQ(svg.status, 0);
+  EXPECT_EQ(svg.err, "");
+  EXPECT_NE(svg.out.find("<svg"), std::string::npos);
+}
 
 // The help text is for people; what it must hold: the usage line first,
 // every option, and a word on the exit statuses.
