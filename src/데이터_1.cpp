@@ -60,6 +60,7 @@ static void flush();
 static void put(const char *s, std::size_t len);
 static void putnum(u64 x);
 static void putset(u64 S);
+[[gnu::format(printf, 1, 2)]] static void putf(const char *fmt, ...);
 static u64 lowest(u64 s, int a);
 static char *copy(char *d, const char *s, int len);
 
@@ -596,23 +597,19 @@ static void listbest(int v, u64 blk, u64 c) {
 // picture shows.
 static void dot(Tally ans) {
   u64 blk = ans.first, reached = spread(u64{1} << 1, ~blk);
-  char line[160];
-  auto say = [&](const char *fmt, auto... a) {
-    put(line, std::snprintf(line, sizeof line, fmt, a...));
-  };
-  say("digraph blockreach {\n  labelloc=t;\n  label=\"k = %d: ", k);
+  putf("digraph blockreach {\n  labelloc=t;\n  label=\"k = %d: ", k);
   if (ans.ways) {
-    say("the fewest reached, %d (red), by %llu of %llu blocking sets; shown: "
+    putf("the fewest reached, %d (red), by %llu of %llu blocking sets; shown: "
         "blocking ",
         ans.best, static_cast<unsigned long long>(ans.ways),
         static_cast<unsigned long long>(C[n - 1][k]));
     putset(blk);
     on -= 1 + !!blk; // the set's last blank and line break
-    say("%s\";\n", blk ? " (dark)" : "nothing");
+    putf("%s\";\n", blk ? " (dark)" : "nothing");
   } else {
-    say("no set of k vertices to block\";\n");
+    putf("no set of k vertices to block\";\n");
   }
-  say("  node [shape=circle, style=filled, fillcolor=white];\n");
+  putf("  node [shape=circle, style=filled, fillcolor=white];\n");
   for (int v = 1; v <= n; v++) {
     const char *style = v == 1 ? "fillcolor=\"#f4a582\", shape=doublecircle"
                         : blk >> v & 1
@@ -620,14 +617,14 @@ static void dot(Tally ans) {
                         : reached >> v & 1 ? "fillcolor=\"#f4a582\""
                                            : nullptr;
     if (style)
-      say("  %d [%s];\n", v, style);
+      putf("  %d [%s];\n", v, style);
     else
-      say("  %d;\n", v);
+      putf("  %d;\n", v);
   }
   for (int a = 1; a <= n; a++)
     for (u64 s = V[a]; s; s &= s - 1)
-      say("  %d -> %d;\n", a, std::countr_zero(s));
-  say("}\n");
+      putf("  %d -> %d;\n", a, std::countr_zero(s));
+  putf("}\n");
 }
 
 // The text of the isolation lines, kept so that each line is two short
@@ -728,6 +725,16 @@ static void flush() {
   if (on > drop && std::fwrite(ob + drop, 1, on - drop, stdout) != on - drop)
     die("write error: %s", std::strerror(errno));
   on = drop = 0;
+}
+
+// putf -- printf into the output, a line of at most 255 bytes
+[[gnu::format(printf, 1, 2)]] static void putf(const char *fmt, ...) {
+  char line[256];
+  std::va_list ap;
+  va_start(ap, fmt);
+  int len = std::vsnprintf(line, sizeof line, fmt, ap);
+  va_end(ap);
+  put(line, std::min<std::size_t>(len, sizeof line - 1));
 }
 
 // putset -- the blocking set S as a line: each vertex and a blank
