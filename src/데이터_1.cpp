@@ -35,12 +35,13 @@ static u64 C[55][55]; // C[a][b]: a choose b, exact in 64 bits for a <= 54
 static u64 all;       // the vertices 2..n, which may be blocked
 static u64 D;         // what blocking must cover to isolate vertex 1
 static int best;      // the smallest reach count
+static u64 never;     // vertices in no blocking set of that count
 
 // Tally -- the smallest reach count a search found, how many blocking sets
-// give it, and the lexicographically first of them
+// give it, the lexicographically first of them, and every vertex in one
 struct Tally {
   int best = 99;
-  u64 ways = 0, first = 0;
+  u64 ways = 0, first = 0, some = 0;
 };
 
 // Output goes through one buffer written with unbuffered stdio, so a failed
@@ -92,6 +93,7 @@ int main(int argc, char **argv) {
         std::size_t len = on;
         flush();
         drop = len; // listbest writes it again first: those bytes go
+        never = all & ~ans.some;
         listbest(2, 0, ans.ways);
       }
       putnum(ans.best);
@@ -332,16 +334,19 @@ static constexpr int forcedepth = 2, piecedepth = 4;
 // the smallest count are listed, those that come before the next choice.
 static u64 fixed;
 
-// record -- w blocking sets with reach count r, the first of them S. Of
-// two sets of one size, the first in lexicographic order holds the lowest
-// vertex that only one of them holds.
-static void record(Tally *t, int r, u64 w, u64 S) {
+// record -- w blocking sets with reach count r, the first of them S, M
+// the vertices in any of them. Of two sets of one size, the first in
+// lexicographic order holds the lowest vertex that only one of them holds.
+static void record(Tally *t, int r, u64 w, u64 S, u64 M) {
   if (w == 0 || r > t->best) return;
-  if (r < t->best) t->best = r, t->ways = 0;
+  if (r < t->best) t->best = r, t->ways = 0, t->some = 0;
   u64 d = S ^ t->first;
   if (!t->ways || (d & -d & S)) t->first = S;
-  t->ways += w;
+  t->ways += w, t->some |= M;
 }
+
+// some -- s when a > 0, else nothing: the vertices in any a-set of s
+static u64 some(u64 s, int a) { return a > 0 ? s : 0; }
 
 // lowest -- the a lowest vertices of s: the first a-set of s in
 // lexicographic order, which with any fixed set added stays the first.
@@ -491,7 +496,8 @@ static bool pieces(u64 X, u64 free, u64 W, u64 F, u64 Q, int r, int left,
   }
   Tally T[55], S[55], N[55]; // T[b]: b blocked among the pieces so far
   int room = std::popcount(free & ~W), cap = t->best - r;
-  for (int b = 0; b <= left; b++) T[b] = {0, C[room][b], lowest(free & ~W, b)};
+  for (int b = 0; b <= left; b++)
+    T[b] = {0, C[room][b], lowest(free & ~W, b), some(free & ~W, b)};
   for (int i = 0; i < np; i++) {
     int sz = std::popcount(part[i]);
     for (int b = 0; b <= std::min(left, sz); b++) {
@@ -504,12 +510,13 @@ static bool pieces(u64 X, u64 free, u64 W, u64 F, u64 Q, int r, int left,
       for (int a = std::max(0, b - sz); a <= b && a <= room; a++)
         if (T[a].ways && S[b - a].ways)
           record(&N[b], T[a].best + S[b - a].best, T[a].ways * S[b - a].ways,
-                 T[a].first | S[b - a].first);
+                 T[a].first | S[b - a].first, T[a].some | S[b - a].some);
     }
     std::copy(N, N + left + 1, T);
     room += sz;
   }
-  record(t, r + T[left].best, T[left].ways, X | T[left].first);
+  record(t, r + T[left].best, T[left].ways, X | T[left].first,
+         X | T[left].some);
   return true;
 }
 
@@ -521,7 +528,8 @@ static void close(u64 X, u64 W, u64 free, int r, int left, Tally *t) {
   int wb = std::popcount(W & free), b = std::min(left, wb), c;
   if ((c = r + std::popcount(W) - b) <= t->best)
     record(t, c, C[wb][b] * C[std::popcount(free & ~W)][left - b],
-           X | lowest(W & free, b) | lowest(free & ~W, left - b));
+           X | lowest(W & free, b) | lowest(free & ~W, left - b),
+           X | some(W & free, b) | some(free & ~W, left - b));
 }
 
 // grow -- tally into t the sets reached in the universe U, where R is
@@ -539,7 +547,8 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
   if (nf <= left) { // block the whole frontier
     if (r <= t->best)
       record(t, r, C[std::popcount(free) - nf][left - nf],
-             X | F | lowest(free & ~F, left - nf));
+             X | F | lowest(free & ~F, left - nf),
+             X | F | some(free & ~F, left - nf));
     return;
   }
   u64 seen = ~U | R | X | F;
@@ -555,7 +564,7 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
   if (!v) return close(X, F, free, r, left, t); // nothing opens: W is F
   u64 W = Q || left == 0 || depth < piecedepth ? spread(F, rest) : 0;
   if (Q && !(W & ~F & ~Q)) return close(X, W, free, r, left, t);
-  if (left == 0) return record(t, r + std::popcount(W), 1, X);
+  if (left == 0) return record(t, r + std::popcount(W), 1, X, X);
   if (!plain && depth < piecedepth && pieces(X, free, W, F, Q, r, left, depth, t))
     return;
   int u = std::countr_zero(v);
@@ -576,20 +585,22 @@ static u64 optimum(u64 blk, u64 unb) {
 
 // listbest -- print, in lexicographic order, the c blocking sets of the
 // smallest count that block exactly blk among the vertices below v.
-// Deciding v = 2, 3, ... in turn, blocked first, visits them in that
-// order; optimum counts the sets that block v, and the rest are the c
-// others, so each choice costs one search. When every way to finish is of
-// the smallest count, the lines are written straight out. Cost: at most
-// n - 1 searches a line, and far fewer when choices are free.
+// Deciding the vertices from v up in turn, blocked first, visits them in
+// that order; optimum counts the sets that block the next one, and the
+// rest are the c others, so each choice costs one search. Vertices in
+// `never` are in no such set (the search noted the others) and need no
+// choice. When every way to finish is of the smallest count, the lines are written straight out. Cost: at
+// most n - 1 searches a line, and far fewer when choices are free.
 static void listbest(int v, u64 blk, u64 c) {
   int left = k - std::popcount(blk);
-  u64 later = all & ~((u64{1} << v) - 1); // v..n
+  u64 later = all & ~never & ~((u64{1} << v) - 1); // v..n, of use
   if (c == C[std::popcount(later)][left]) return isolate(blk, later, left);
-  u64 b = u64{1} << v, below = all & (b - 1) & ~blk;
-  u64 cb = optimum(blk | b, below);
+  v = std::countr_zero(later);
+  u64 b = u64{1} << v, cb = optimum(blk | b, all & (b - 1) & ~blk);
   if (cb) listbest(v + 1, blk | b, cb);
   if (c > cb) listbest(v + 1, blk, c - cb);
 }
+
 
 // dot -- the graph in Graphviz DOT, with the first blocking set of the
 // smallest count marked: blocked vertices dark boxes, those vertex 1 still
