@@ -181,6 +181,7 @@ std::string outputBound() {
 } // namespace
 
 int main(int argc, char **argv) {
+  ownPeak = true; // the table shows the program's own peak memory
   std::string sections;
   for (int i = 1; i < argc; i++) {
     if (!std::strcmp(argv[i], "--exe") && i + 1 < argc)

@@ -125,8 +125,11 @@ void time1(Found &f, const std::string &prog) {
   }
 }
 
+// save -- the input as a file: the header line, then one edge a line.
 void save(const Found &f, const std::string &file) {
-  std::ofstream(file) << f.p.text(1);
+  std::ofstream os(file);
+  os << f.p.n << ' ' << f.p.edges.size() << ' ' << f.p.k << '\n';
+  for (auto [a, b] : f.p.edges) os << a << ' ' << b << '\n';
 }
 
 std::string describe(const Found &f) {

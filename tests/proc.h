@@ -58,15 +58,23 @@ inline long vmhwm(pid_t pid) {
   return at == std::string::npos ? -1 : std::atol(s.c_str() + at + 6);
 }
 
+// ownPeak -- whether run traces the program to measure its own peak memory
+// (below). Off by default: LeakSanitizer refuses to run under a tracer, so
+// the tests, which run sanitized builds, leave it off, and maxrss is then
+// the child's rusage, which also counts this process's memory.
+inline bool ownPeak = false;
+
 // run -- exe with standard input `in` and arguments `args`; standard
 // output goes to `outpath` instead of being collected when one is given.
 // With a time limit (seconds > 0) the program is killed when it runs
 // longer, and the result says so.
 //
 // Peak memory: the rusage of a child counts the memory of the process it
-// started as before exec (with posix_spawn or fork, that is this one's), so
-// it is not used. Instead the child is traced: it stops as it exits, and
-// VmHWM of its own image is read then. The wall time ends at that stop.
+// started as before exec, and with posix_spawn or fork that is this one's:
+// from a process holding 100 MiB, /bin/true shows 103000 KiB. With ownPeak
+// the child is traced instead: it stops as it exits, and VmHWM of its own
+// image is read then (/bin/true: about 1100 KiB, whatever this process
+// holds). The wall time then ends at that stop.
 inline Result run(const std::string &exe, const std::string &in,
                   const char *outpath = nullptr,
                   std::vector<std::string> args = {}, double limit = 0) {
@@ -90,7 +98,7 @@ inline Result run(const std::string &exe, const std::string &in,
   if (pid == 0) { // only async-signal-safe calls until exec
     if (dup2(fin, 0) < 0 || dup2(fout1, 1) < 0 || dup2(ferr, 2) < 0)
       _exit(127);
-    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr); // untraced if refused
+    if (ownPeak) ptrace(PTRACE_TRACEME, 0, nullptr, nullptr); // or not
     execve(exe.c_str(), argv.data(), environ);
     int e = errno;
     if (write(report[1], &e, sizeof e) < 0) _exit(127);
