@@ -175,9 +175,9 @@ static int options(int argc, char **argv) {
       std::exit(0);
     } else if (c == '?') { // an unknown short option, or a long one misused
       char shortopt[3] = {'-', static_cast<char>(optopt), 0};
-      misuse("unknown option: %s",
-             optopt && !std::strchr("bshDV", optopt) ? shortopt
-                                                     : argv[optind - 1]);
+      misuse("unknown option: %s", optopt && !std::strchr("bshDV", optopt)
+                                       ? shortopt
+                                       : argv[optind - 1]);
     } else if (mode && mode != c) {
       misuse("choose one of -b, -s and --dot%s", "");
     }
@@ -405,26 +405,25 @@ static int paths(u64 seen, u64 F, int left) {
 // disjoint -- how many vertex-disjoint paths run from F to t through the
 // vertices `in` (t not in F or in), counting at most `cap`. Augmenting
 // paths, found breadth first, in the graph where each vertex is an entry
-// and an exit joined by an arc of capacity one. on: the vertices on a path
-// so far; pv[u]: the vertex before u on its path (0: u is its first, in F);
-// nx[u]: the one after u. Cost: O(cap * n) bit steps.
+// and an exit joined by an arc of capacity one. busy: the vertices on a
+// path so far; pv[u]: the vertex before u on its path (0: u is its first, in
+// F); nx[u]: the one after u. Cost: O(cap * n) bit steps.
 static int disjoint(u64 F, u64 in, int t, int cap) {
   int pv[55], nx[55], flow = 0;
-  short q[110], par[110]; // nodes 2u (entry of u) and 2u+1 (exit of u)
-  u64 on = 0;
+  int q[110], par[110]; // nodes 2u (entry of u) and 2u+1 (exit of u)
+  u64 busy = 0;
   while (flow < cap) {
     u64 ve = F & in, vx = 0; // entries and exits visited
     int qt = 0, found = -1;
     for (u64 s = ve; s; s &= s - 1)
-      q[qt] = static_cast<short>(2 * std::countr_zero(s)), par[q[qt++]] = -1;
+      q[qt] = 2 * std::countr_zero(s), par[q[qt++]] = -1;
     for (int qh = 0; qh < qt && found < 0; qh++) {
       int x = q[qh], u = x >> 1;
-      bool onu = on >> u & 1;
+      bool onu = busy >> u & 1;
       if (!(x & 1)) { // from an entry: through u, or back along its path
         int y = !onu ? u : pv[u];
         if (y && !(vx >> y & 1))
-          vx |= u64{1} << y, par[2 * y + 1] = static_cast<short>(x),
-              q[qt++] = static_cast<short>(2 * y + 1);
+          vx |= u64{1} << y, par[2 * y + 1] = x, q[qt++] = 2 * y + 1;
       } else if ((V[u] >> t & 1) && !(onu && nx[u] == t)) {
         found = x;
       } else { // from an exit: along an unused edge, or back into u
@@ -433,7 +432,7 @@ static int disjoint(u64 F, u64 in, int t, int cap) {
         if (onu && !(ve >> u & 1)) w |= u64{1} << u;
         for (ve |= w; w; w &= w - 1) {
           int y = std::countr_zero(w);
-          par[2 * y] = static_cast<short>(x), q[qt++] = static_cast<short>(2 * y);
+          par[2 * y] = x, q[qt++] = 2 * y;
         }
       }
     }
@@ -444,7 +443,7 @@ static int disjoint(u64 F, u64 in, int t, int cap) {
       if (x < 0)
         pv[b] = 0;
       else if (a == b)
-        on = x & 1 ? on & ~(u64{1} << a) : on | u64{1} << a;
+        busy = x & 1 ? busy & ~(u64{1} << a) : busy | u64{1} << a;
       else if (x & 1)
         nx[a] = b, pv[b] = a; // an arc back along a path needs nothing
     }
@@ -544,7 +543,7 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
   }
   int r = std::popcount(R), nf = std::popcount(F);
   u64 rest = U & ~R & ~X, free = rest & ~fixed; // undecided; blockable
-  if (nf <= left) { // block the whole frontier
+  if (nf <= left) {                             // block the whole frontier
     if (r <= t->best)
       record(t, r, C[std::popcount(free) - nf][left - nf],
              X | F | lowest(free & ~F, left - nf),
@@ -553,7 +552,8 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
   }
   u64 seen = ~U | R | X | F;
   if (r + paths(seen, F, left) > t->best) return;
-  if (!plain && depth < forcedepth) Q = force(F, rest, spread(F, rest), Q, left);
+  if (!plain && depth < forcedepth)
+    Q = force(F, rest, spread(F, rest), Q, left);
   if (r + std::popcount(F | Q) - left > t->best) return;
   u64 v = 0;
   int most = 0; // branch on the frontier vertex that opens the most
@@ -565,7 +565,8 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
   u64 W = Q || left == 0 || depth < piecedepth ? spread(F, rest) : 0;
   if (Q && !(W & ~F & ~Q)) return close(X, W, free, r, left, t);
   if (left == 0) return record(t, r + std::popcount(W), 1, X, X);
-  if (!plain && depth < piecedepth && pieces(X, free, W, F, Q, r, left, depth, t))
+  if (!plain && depth < piecedepth &&
+      pieces(X, free, W, F, Q, r, left, depth, t))
     return;
   int u = std::countr_zero(v);
   grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t);
@@ -589,8 +590,9 @@ static u64 optimum(u64 blk, u64 unb) {
 // that order; optimum counts the sets that block the next one, and the
 // rest are the c others, so each choice costs one search. Vertices in
 // `never` are in no such set (the search noted the others) and need no
-// choice. When every way to finish is of the smallest count, the lines are written straight out. Cost: at
-// most n - 1 searches a line, and far fewer when choices are free.
+// choice. When every way to finish is of the smallest count, the lines are
+// written straight out. Cost: at most n - 1 searches a line, and far fewer when
+// choices are free.
 static void listbest(int v, u64 blk, u64 c) {
   int left = k - std::popcount(blk);
   u64 later = all & ~never & ~((u64{1} << v) - 1); // v..n, of use
@@ -601,7 +603,6 @@ static void listbest(int v, u64 blk, u64 c) {
   if (c > cb) listbest(v + 1, blk, c - cb);
 }
 
-
 // dot -- the graph in Graphviz DOT, with the first blocking set of the
 // smallest count marked: blocked vertices dark boxes, those vertex 1 still
 // reaches red, the rest white; vertex 1 doubled. The label says what the
@@ -611,9 +612,9 @@ static void dot(Tally ans) {
   putf("digraph blockreach {\n  labelloc=t;\n  label=\"k = %d: ", k);
   if (ans.ways) {
     putf("the fewest reached, %d (red), by %llu of %llu blocking sets; shown: "
-        "blocking ",
-        ans.best, static_cast<unsigned long long>(ans.ways),
-        static_cast<unsigned long long>(C[n - 1][k]));
+         "blocking ",
+         ans.best, static_cast<unsigned long long>(ans.ways),
+         static_cast<unsigned long long>(C[n - 1][k]));
     putset(blk);
     on -= 1 + !!blk; // the set's last blank and line break
     putf("%s\";\n", blk ? " (dark)" : "nothing");
@@ -622,11 +623,11 @@ static void dot(Tally ans) {
   }
   putf("  node [shape=circle, style=filled, fillcolor=white];\n");
   for (int v = 1; v <= n; v++) {
-    const char *style = v == 1 ? "fillcolor=\"#f4a582\", shape=doublecircle"
-                        : blk >> v & 1
-                            ? "fillcolor=\"#404040\", fontcolor=white, shape=box"
-                        : reached >> v & 1 ? "fillcolor=\"#f4a582\""
-                                           : nullptr;
+    const char *style =
+        v == 1             ? "fillcolor=\"#f4a582\", shape=doublecircle"
+        : blk >> v & 1     ? "fillcolor=\"#404040\", fontcolor=white, shape=box"
+        : reached >> v & 1 ? "fillcolor=\"#f4a582\""
+                           : nullptr;
     if (style)
       putf("  %d [%s];\n", v, style);
     else
