@@ -114,7 +114,16 @@ Found mutate(const Found &from, std::mt19937_64 &rng) {
 }
 
 void time1(Found &f, const std::string &prog) {
-  Result r = run(prog, f.p.text(0), nullptr, {}, limit);
+  Result r;
+  for (int tries = 0;; tries++) { // a rebuild may be replacing the program
+    try {
+      r = run(prog, f.p.text(0), nullptr, {}, limit);
+      break;
+    } catch (const std::runtime_error &e) {
+      if (tries == 10) throw;
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+  }
   f.timedout = r.timedout;
   f.seconds = r.timedout ? limit : r.seconds;
   f.out = r.timedout ? "" : r.out;

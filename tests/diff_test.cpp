@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AgainstPlain, SearchCasesAgree) {
   std::mt19937_64 rng(30);
   int bad = 0;
-  for (int i = 0; i < 13 * 30 && bad < 5; i++) {
+  for (int i = 0; i < searchKinds * 30 && bad < 5; i++) {
     int n = 30 + (int)(rng() % 25);
     Problem p = searchGraph(rng, i, n);
     int d = succ1(p), kind = i % searchKinds, top = d - 1;
