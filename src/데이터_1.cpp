@@ -35,7 +35,6 @@ static u64 C[55][55]; // C[a][b]: a choose b, exact in 64 bits for a <= 54
 static u64 all;       // the vertices 2..n, which may be blocked
 static u64 D;         // what blocking must cover to isolate vertex 1
 static int best;      // the smallest reach count
-static u64 never;     // vertices in no blocking set of that count
 
 // Tally -- the smallest reach count a search found, how many blocking sets
 // give it, the lexicographically first of them, and every vertex in one
@@ -53,7 +52,7 @@ static std::size_t on, drop; // bytes in ob; how many of them not to write
 static int options(int argc, char **argv);
 static void readgraph();
 static void isolate(u64 D, u64 from, int t);
-static void listbest(int v, u64 blk, u64 c);
+static void listbest(int v, u64 blk, Tally t, bool known);
 static void dot(Tally ans);
 static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
                  Tally *t);
@@ -93,8 +92,7 @@ int main(int argc, char **argv) {
         std::size_t len = on;
         flush();
         drop = len; // listbest writes it again first: those bytes go
-        never = all & ~ans.some;
-        listbest(2, 0, ans.ways);
+        listbest(2, 0, ans, true);
       }
       putnum(ans.best);
       put(" ", 1);
@@ -573,34 +571,38 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
   grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t);
 }
 
-// optimum -- how many blocking sets of the smallest count block every
+// optimum -- the blocking sets of the smallest count that block every
 // vertex of blk and none of unb: the search again, under those
 // constraints, wanting only sets of the count already known.
-static u64 optimum(u64 blk, u64 unb) {
-  Tally t{best - 1, 0}; // vertex 1 is not in the search's count
+static Tally optimum(u64 blk, u64 unb) {
+  Tally t{best - 1}; // vertex 1 is not in the search's count
   fixed = unb;
   grow(all, 0, blk, D & ~blk, 0, k - std::popcount(blk), 0, &t);
   fixed = 0;
-  return t.best == best - 1 ? t.ways : 0;
+  if (t.best != best - 1) t.ways = 0;
+  return t;
 }
 
-// listbest -- print, in lexicographic order, the c blocking sets of the
-// smallest count that block exactly blk among the vertices below v.
-// Deciding the vertices from v up in turn, blocked first, visits them in
-// that order; optimum counts the sets that block the next one, and the
-// rest are the c others, so each choice costs one search. Vertices in
-// `never` are in no such set (the search noted the others) and need no
-// choice. When every way to finish is of the smallest count, the lines are
-// written straight out. Cost: at most n - 1 searches a line, and far fewer when
-// choices are free.
-static void listbest(int v, u64 blk, u64 c) {
+// listbest -- print, in lexicographic order, the t.ways blocking sets of
+// the smallest count that block exactly blk among the vertices below v;
+// every vertex in one of them is in t.some, and when `known`, the first of
+// them is t.first. Deciding the vertices of t.some from v up in turn,
+// blocked first, visits the sets in that order: optimum finds those that
+// block the next one, and the rest are the others, so each choice costs
+// one search. When one set is left, or every way to finish is of the
+// smallest count, the lines are written straight out. Cost: at most n - 1
+// searches a line, and far fewer when choices are free.
+static void listbest(int v, u64 blk, Tally t, bool known) {
+  if (known && t.ways == 1) return putset(t.first);
   int left = k - std::popcount(blk);
-  u64 later = all & ~never & ~((u64{1} << v) - 1); // v..n, of use
-  if (c == C[std::popcount(later)][left]) return isolate(blk, later, left);
+  u64 later = t.some & ~blk & ~((u64{1} << v) - 1);
+  if (t.ways == C[std::popcount(later)][left]) return isolate(blk, later, left);
   v = std::countr_zero(later);
-  u64 b = u64{1} << v, cb = optimum(blk | b, all & (b - 1) & ~blk);
-  if (cb) listbest(v + 1, blk | b, cb);
-  if (c > cb) listbest(v + 1, blk, c - cb);
+  u64 b = u64{1} << v;
+  Tally tb = optimum(blk | b, all & (b - 1) & ~blk);
+  if (tb.ways) listbest(v + 1, blk | b, tb, true);
+  if (t.ways > tb.ways)
+    listbest(v + 1, blk, {best, t.ways - tb.ways, 0, t.some & ~b}, false);
 }
 
 // dot -- the graph in Graphviz DOT, with the first blocking set of the
