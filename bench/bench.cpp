@@ -8,7 +8,7 @@
 //   bench [--exe PATH] [--limit SECONDS] [SECTIONS]
 //
 // SECTIONS is any of the letters a, b, c, d (default: all of them), for
-// example `bench d`. --exe times another build of the program instead of
+// example `bench d`; (d) ends with the inputs in bench/hard. --exe times another build of the program instead of
 // the one built here (the reference stays the same). --limit kills a run
 // of the program that takes longer (default 10 s) and shows it as "> N s".
 #include "../tests/gen.h"
@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -312,8 +314,26 @@ int main(int argc, char **argv) {
       double t = row("d", c.name, c.p, 5);
       worst = std::max(worst, t), over += t >= 1;
     }
+    // and the inputs the hunt found hard, in bench/hard
+    std::vector<std::filesystem::path> hard;
+    std::error_code ec;
+    for (auto &e : std::filesystem::directory_iterator(HARD, ec))
+      if (e.path().extension() == ".txt") hard.push_back(e.path());
+    std::sort(hard.begin(), hard.end());
+    for (auto &f : hard) {
+      std::ifstream is(f);
+      std::string in((std::istreambuf_iterator<char>(is)), {});
+      Timing got = time(exe, in, 5, {}, false, limit);
+      std::printf("| (d) hard/%s | `%s` | %s | | | %s |\n",
+                  f.filename().c_str(), got.timedout ? "" : got.out.c_str(),
+                  seconds(got).c_str(),
+                  got.timedout ? "" : std::to_string(got.maxrss).c_str());
+      std::fflush(stdout);
+      worst = std::max(worst, got.median), over += got.median >= 1;
+    }
+    std::size_t cases = d.size() + hard.size();
     std::printf("| (d) slowest; %d of %zu at 1 s or more | | %s | | | |\n",
-                over, d.size(),
+                over, cases,
                 seconds({worst, 0, "", limit > 0 && worst >= limit}).c_str());
   }
 
