@@ -52,7 +52,7 @@ static std::size_t on, drop; // bytes in ob; how many of them not to write
 static int options(int argc, char **argv);
 static void readgraph();
 static void isolate(u64 D, u64 from, int t);
-static void listbest(int v, u64 blk, Tally t, bool known);
+static void bestlines(Tally ans);
 static void dot(Tally ans);
 static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
                  Tally *t);
@@ -87,13 +87,7 @@ int main(int argc, char **argv) {
       dot(ans);
     } else {
       if (d <= k && mode != 's') isolate(D, all & ~D, k - d);
-      if (d > k && mode == 'b') {
-        putset(ans.first); // at once, before the search for the others
-        std::size_t len = on;
-        flush();
-        drop = len; // listbest writes it again first: those bytes go
-        listbest(2, 0, ans, true);
-      }
+      if (d > k && mode == 'b') bestlines(ans);
       putnum(ans.best);
       put(" ", 1);
       putnum(ans.ways);
@@ -581,6 +575,20 @@ static Tally optimum(u64 blk, u64 unb) {
   fixed = 0;
   if (t.best != best - 1) t.ways = 0;
   return t;
+}
+
+static void listbest(int v, u64 blk, Tally t, bool known);
+
+// bestlines -- every blocking set of the smallest count, one line each, in
+// lexicographic order. The first is known from the search and goes out at
+// once; listbest then finds them all, the first again, whose bytes flush
+// drops.
+static void bestlines(Tally ans) {
+  putset(ans.first);
+  std::size_t len = on;
+  flush();
+  drop = len;
+  listbest(2, 0, ans, true);
 }
 
 // listbest -- print, in lexicographic order, the t.ways blocking sets of
