@@ -10,20 +10,37 @@
 
 namespace {
 
-// agree -- both programs on one input; false (with the input reported)
-// when they differ.
+// lines -- whether -b's output lists as many sets as its summary counts
+bool counted(const std::string &out) {
+  if (out.empty()) return true; // no blocking set at all
+  auto lines = std::count(out.begin(), out.end(), '\n');
+  return std::to_string(lines) == out.substr(out.rfind(' ') + 1);
+}
+
+// agree -- both programs on one input, in the default mode and with -b
+// (every blocking set of the smallest count); false (with the input
+// reported) when they differ, or when -b's lines are not its count.
 bool agree(const std::string &in) {
-  Result want = run(REFERENCE, in);
-  if (want.status == 3) return true; // too many sets for the reference
-  Result got = run(BLOCKREACH, in);
-  bool same = got.out == want.out && got.status == want.status &&
-              (got.status != 0 || got.err.empty());
-  if (!same)
-    ADD_FAILURE() << "input:\n"
-                  << in << "\nreference (" << want.status << "):\n"
-                  << want.out << "\nblockreach (" << got.status << "):\n"
-                  << got.out << got.err;
-  return same;
+  for (const char *mode : {"", "-b"}) {
+    std::vector<std::string> args;
+    if (*mode) args.push_back(mode);
+    Result want = run(REFERENCE, in, nullptr, args);
+    if (want.status == 3) return true; // too many sets for the reference
+    Result got = run(BLOCKREACH, in, nullptr, args);
+    bool same = got.out == want.out && got.status == want.status &&
+                (got.status != 0 || got.err.empty()) &&
+                (!*mode || counted(got.out));
+    if (!same) {
+      ADD_FAILURE() << "input:\n"
+                    << in << "\nreference " << mode << " (" << want.status
+                    << "):\n"
+                    << want.out << "\nblockreach " << mode << " ("
+                    << got.status << "):\n"
+                    << got.out << got.err;
+      return false;
+    }
+  }
+  return true;
 }
 
 // sweep -- `count` problems with n in [lo, hi], every family, k from -1
@@ -115,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The program against its build without the structured techniques, on
 // n = 30..54 graphs of every kind where no set isolates vertex 1 (k below
-// its successor count), so the answer is the summary line alone. k is kept
+// its successor count), so the answer is the summary line alone; with -b
+// too where it lists at most 20 sets. k is kept
 // out of the ranges where that build takes seconds: private pieces with k
 // away from both ends, fan-in paths and joined paths with k within four
 // or two of vertex 1's successor count, and layers with k above half of it.
@@ -135,6 +153,12 @@ TEST(AgainstPlain, SearchCasesAgree) {
     Result want = run(PLAIN, in), got = run(BLOCKREACH, in);
     bool same = got.out == want.out && got.status == 0 && want.status == 0 &&
                 got.err.empty() && want.out.find('\n') == std::string::npos;
+    // and the sets themselves, where they are few
+    if (same && std::stoll(want.out.substr(want.out.find(' ') + 1)) <= 20) {
+      want = run(PLAIN, in, nullptr, {"-b"});
+      got = run(BLOCKREACH, in, nullptr, {"-b"});
+      same = got.out == want.out && got.status == 0 && counted(got.out);
+    }
     if (!same)
       ADD_FAILURE() << "input:\n"
                     << in << "\nplain (" << want.status << "):\n"
