@@ -1,19 +1,21 @@
 // bench -- time blockreach on fixed sets of generated n = 52..54 problems:
 // side by side with the plain exhaustive reference where it can finish
 // (a), alone on random search cases (b), against cat writing the same
-// bytes for the output-bound case (c), and alone on structured graphs (d).
-// Prints a Markdown table of medians. Run on demand: all of it takes a few
-// minutes, most of it the reference.
+// bytes for the output-bound case (c), alone on structured graphs (d), and
+// listing the best blocking sets with -b (e). Prints Markdown tables of
+// medians. Run on demand: all of it takes several minutes.
 //
 //   bench [--exe PATH] [--limit SECONDS] [SECTIONS]
 //
-// SECTIONS is any of the letters a, b, c, d (default: all of them), for
-// example `bench d`; (d) ends with the inputs in bench/hard. --exe times another build of the program instead of
-// the one built here (the reference stays the same). --limit kills a run
-// of the program that takes longer (default 10 s) and shows it as "> N s".
+// SECTIONS is any of the letters a, b, c, d, e (default: all of them), for
+// example `bench d`; (d) ends with the inputs in bench/hard. --exe times
+// another build of the program instead of the one built here (the
+// reference stays the same). --limit kills a run of the program that takes
+// longer (default 10 s) and shows it as "> N s".
 #include "../tests/gen.h"
 #include "../tests/proc.h"
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -69,9 +71,9 @@ std::string seconds(const Timing &t) {
 
 // row -- time the program alone on one case and print its row; returns the
 // median (the limit when it ran out).
-double row(const char *section, const std::string &name, const Problem &p,
+double row(const char *section, const std::string &name, const std::string &in,
            int reps) {
-  Timing got = time(exe, p.text(0), reps, {}, false, limit);
+  Timing got = time(exe, in, reps, {}, false, limit);
   std::printf("| (%s) %s | `%s` | %s | | | %s |\n", section, name.c_str(),
               got.timedout ? "" : got.out.c_str(), seconds(got).c_str(),
               got.timedout ? "" : std::to_string(got.maxrss).c_str());
@@ -180,6 +182,69 @@ std::string outputBound() {
   return note;
 }
 
+// Listing -- what a reader of -b's output through a pipe sees: when the
+// first line came, how many lines came in all, over how long, and whether
+// the output ended (rather than the budget).
+struct Listing {
+  double first, seconds;
+  long long lines;
+  bool ended;
+};
+
+// listing -- run the program with -b and read its output as it comes, for
+// at most `budget` seconds, or only until the first line when `one`.
+Listing listing(const std::string &in, double budget, bool one) {
+  static int fin = scratch();
+  if (ftruncate(fin, 0) != 0 || pwrite(fin, in.data(), in.size(), 0) < 0)
+    std::exit(1);
+  int fd[2];
+  if (pipe(fd) != 0) std::exit(1);
+  auto t0 = std::chrono::steady_clock::now();
+  auto since = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0)
+        .count();
+  };
+  pid_t pid = fork();
+  if (pid == 0) {
+    lseek(fin, 0, SEEK_SET);
+    dup2(fin, 0), dup2(fd[1], 1);
+    close(fd[0]), close(fd[1]);
+    execl(exe.c_str(), exe.c_str(), "-b", (char *)nullptr);
+    _exit(127);
+  }
+  close(fd[1]);
+  Listing l{0, 0, 0, false};
+  char buf[1 << 16];
+  for (ssize_t r; since() < budget && !(one && l.lines) &&
+                  (r = read(fd[0], buf, sizeof buf)) > 0;)
+    for (char *p = buf; (p = (char *)std::memchr(p, '\n', buf + r - p)); p++)
+      if (l.lines++ == 0) l.first = since();
+  l.seconds = since();
+  l.ended = l.seconds < budget;
+  kill(pid, SIGKILL);
+  close(fd[0]);
+  waitpid(pid, nullptr, 0);
+  return l;
+}
+
+// best -- section (e) for one case: the summary alone (-s) against the
+// first line of -b, medians of three, and how fast -b's lines come.
+// Target: the first line within twice the summary's time.
+double best(const std::string &name, const std::string &in) {
+  Timing sum = time(exe, in, 3, {"-s"}, false, limit);
+  std::vector<double> first;
+  Listing l{};
+  for (int i = 0; i < 3; i++) first.push_back(listing(in, limit, true).first);
+  l = listing(in, 3, false);
+  double ratio = median(first) / sum.median;
+  std::printf("| (e) %s | `%s` | %.4f s | %.4f s | %.2fx | %s%lld in %.2f s "
+              "| %.0f |\n",
+              name.c_str(), sum.out.c_str(), sum.median, median(first), ratio,
+              l.ended ? "" : "> ", l.lines, l.seconds, l.lines / l.seconds);
+  std::fflush(stdout);
+  return ratio;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -190,37 +255,37 @@ int main(int argc, char **argv) {
       exe = argv[++i];
     else if (!std::strcmp(argv[i], "--limit") && i + 1 < argc)
       limit = std::atof(argv[++i]);
-    else if (std::strspn(argv[i], "abcd") == std::strlen(argv[i]))
+    else if (std::strspn(argv[i], "abcde") == std::strlen(argv[i]))
       sections += argv[i];
     else
       return std::fprintf(stderr, "usage: bench [--exe PATH] [--limit "
-                                  "SECONDS] [SECTIONS of abcd]\n"),
+                                  "SECONDS] [SECTIONS of abcde]\n"),
              2;
   }
-  if (sections.empty()) sections = "abcd";
+  if (sections.empty()) sections = "abcde";
   auto on = [&](char s) { return sections.find(s) != std::string::npos; };
 
   // The problems of (a) and (b), drawn in one fixed order whichever
   // sections run, so every run times the same graphs.
   std::mt19937_64 rng(2026);
   struct Case {
-    std::string name;
-    Problem p;
+    std::string name, in; // in: the input text
   };
   std::vector<Case> a = {
-      {"(a) 8 successors each, k = 6", gen(rng, Sparse, 54, 6, 8)},
-      {"(a) 3 successors each, vertex 1 has 9, k = 6", star(rng, 3, 6)}};
+      {"(a) 8 successors each, k = 6", gen(rng, Sparse, 54, 6, 8).text(0)},
+      {"(a) 3 successors each, vertex 1 has 9, k = 6",
+       star(rng, 3, 6).text(0)}};
   std::vector<Case> b;
   for (int deg : {3, 5, 8, 12})
     for (int k = 10; k <= 26; k += 4)
       for (int seed = 0; seed < 2; seed++)
         b.push_back({std::to_string(deg) + " successors each, vertex 1 has " +
                          std::to_string(k + 3) + ", k = " + std::to_string(k),
-                     star(rng, deg, k)});
+                     star(rng, deg, k).text(0)});
   for (int k = 10; k <= 26; k += 8)
     b.push_back({"half of all edges, vertex 1 has " + std::to_string(k + 3) +
                      ", k = " + std::to_string(k),
-                 gen(rng, Dense, 54, k, 0, k + 3)});
+                 gen(rng, Dense, 54, k, 0, k + 3).text(0)});
 
   std::printf("| case | answer | blockreach | reference or cat | ratio | "
               "peak KiB |\n|---|---|---|---|---|---|\n");
@@ -228,14 +293,14 @@ int main(int argc, char **argv) {
   // (a) search cases the exhaustive reference can still finish.
   if (on('a'))
     for (auto &c : a) {
-      std::string in = c.p.text(0);
+      const std::string &in = c.in;
       Timing ref = time(REFERENCE, in, 3, {"all"}),
              got = time(exe, in, 11, {}, false, limit);
       if (!got.timedout && ref.out != got.out)
         return std::fprintf(stderr, "bench: differs\n"), 1;
-      std::printf("| %s | `%s` | %s | %.2f s | %.0fx | %ld |\n",
-                  c.name.c_str(), ref.out.c_str(), seconds(got).c_str(),
-                  ref.median, ref.median / got.median, got.maxrss);
+      std::printf("| %s | `%s` | %s | %.2f s | %.0fx | %ld |\n", c.name.c_str(),
+                  ref.out.c_str(), seconds(got).c_str(), ref.median,
+                  ref.median / got.median, got.maxrss);
       std::fflush(stdout);
     }
 
@@ -243,7 +308,7 @@ int main(int argc, char **argv) {
   // so no blocking set isolates it. Target: each under a second.
   if (on('b')) {
     double worst = 0;
-    for (auto &c : b) worst = std::max(worst, row("b", c.name, c.p, 5));
+    for (auto &c : b) worst = std::max(worst, row("b", c.name, c.in, 5));
     std::printf("| (b) slowest | | %.4f s | | | |\n", worst);
   }
 
@@ -255,11 +320,11 @@ int main(int argc, char **argv) {
   // meets independent pieces, disjoint paths, matchings and long chains.
   // Vertex 1 has more than k successors in every one. Target: each under
   // a second.
-  if (on('d')) {
+  std::vector<Case> d;
+  {
     std::mt19937_64 srng(54);
-    std::vector<Case> d;
     auto add = [&](std::string name, Problem p) {
-      d.push_back({name + ", k = " + std::to_string(p.k), std::move(p)});
+      d.push_back({name + ", k = " + std::to_string(p.k), p.text(0)});
     };
     for (int k : {6, 13, 20, 25})
       add("26 private pieces of 2 (n = 53)", privatePieces(26, k));
@@ -305,15 +370,10 @@ int main(int argc, char **argv) {
         pieces(srng, 54, 6, 8, 2, 0.3, 15));
     add("6 copies of an 8-vertex piece, 2 entries",
         pieces(srng, 54, 8, 6, 2, 0.3, 11));
-    add("26 private pieces of 2, relabelled", relabel(privatePieces(26, 13), srng));
+    add("26 private pieces of 2, relabelled",
+        relabel(privatePieces(26, 13), srng));
     add("17 paths of 3 and 1 of 2, last vertices joined, relabelled",
         relabel(paths(lengths(17, 3, 1, 2), EndsJoined, 17), srng));
-    double worst = 0;
-    int over = 0;
-    for (auto &c : d) {
-      double t = row("d", c.name, c.p, 5);
-      worst = std::max(worst, t), over += t >= 1;
-    }
     // and the inputs the hunt found hard, in bench/hard
     std::vector<std::filesystem::path> hard;
     std::error_code ec;
@@ -323,18 +383,31 @@ int main(int argc, char **argv) {
     for (auto &f : hard) {
       std::ifstream is(f);
       std::string in((std::istreambuf_iterator<char>(is)), {});
-      Timing got = time(exe, in, 5, {}, false, limit);
-      std::printf("| (d) hard/%s | `%s` | %s | | | %s |\n",
-                  f.filename().c_str(), got.timedout ? "" : got.out.c_str(),
-                  seconds(got).c_str(),
-                  got.timedout ? "" : std::to_string(got.maxrss).c_str());
-      std::fflush(stdout);
-      worst = std::max(worst, got.median), over += got.median >= 1;
+      d.push_back({"hard/" + f.filename().string(), in});
     }
-    std::size_t cases = d.size() + hard.size();
+  }
+  if (on('d')) {
+    double worst = 0;
+    int over = 0;
+    for (auto &c : d) {
+      double t = row("d", c.name, c.in, 5);
+      worst = std::max(worst, t), over += t >= 1;
+    }
     std::printf("| (d) slowest; %d of %zu at 1 s or more | | %s | | | |\n",
-                over, cases,
+                over, d.size(),
                 seconds({worst, 0, "", limit > 0 && worst >= limit}).c_str());
+  }
+
+  // (e) -b on the search cases of (b) and (d): the first line against the
+  // summary alone, and how many lines a second. Target: the first line
+  // within twice the summary's time.
+  if (on('e')) {
+    std::printf("\n| case | answer | summary (-s) | first line of -b | ratio "
+                "| lines of -b | lines/s |\n|---|---|---|---|---|---|---|\n");
+    double worst = 0;
+    for (auto *cases : {&b, &d})
+      for (auto &c : *cases) worst = std::max(worst, best(c.name, c.in));
+    std::printf("| (e) largest ratio | | | | %.2fx | | |\n", worst);
   }
 
   std::printf("\n%sprogram: %s; peak KiB is the program's own peak resident "
