@@ -542,24 +542,31 @@ static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
              X | F | some(free & ~F, left - nf));
     return;
   }
+  if (left == 0) { // nothing more may be blocked: all F reaches is reached
+    int c = r + std::popcount(spread(F, rest));
+    if (c <= t->best) record(t, c, 1, X, X);
+    return;
+  }
   u64 seen = ~U | R | X | F;
   if (r + paths(seen, F, left) > t->best) return;
   if (!plain && depth < forcedepth)
     Q = force(F, rest, spread(F, rest), Q, left);
   if (r + std::popcount(F | Q) - left > t->best) return;
-  u64 v = 0;
-  int most = 0; // branch on the frontier vertex that opens the most
+  u64 v = 0, opens = 0; // opens: what the frontier opens
+  int most = 0;         // branch on the frontier vertex that opens the most
   for (u64 s = F; s; s &= s - 1) {
-    int u = std::countr_zero(s), o = std::popcount(V[u] & ~seen);
-    if (o > most) most = o, v = u64{1} << u;
+    int u = std::countr_zero(s);
+    u64 o = V[u] & ~seen;
+    opens |= o;
+    if (std::popcount(o) > most) most = std::popcount(o), v = u64{1} << u;
   }
   if (!v) return close(X, F, free, r, left, t); // nothing opens: W is F
-  u64 W = Q || left == 0 || depth < piecedepth ? spread(F, rest) : 0;
-  if (Q && !(W & ~F & ~Q)) return close(X, W, free, r, left, t);
-  if (left == 0) return record(t, r + std::popcount(W), 1, X, X);
-  if (!plain && depth < piecedepth &&
-      pieces(X, free, W, F, Q, r, left, depth, t))
-    return;
+  // W, the undecided vertices that may still be reached, only where it
+  // can close the branch (all that opens is forced) or split it
+  bool closes = Q && !(opens & ~Q), split = !plain && depth < piecedepth;
+  u64 W = closes || split ? spread(F, rest) : 0;
+  if (closes && !(W & ~F & ~Q)) return close(X, W, free, r, left, t);
+  if (split && pieces(X, free, W, F, Q, r, left, depth, t)) return;
   int u = std::countr_zero(v);
   grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t);
   grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t);
