@@ -486,14 +486,14 @@ static bool pieces(u64 X, u64 free, u64 W, u64 F, u64 Q, int r, int left,
     if (np == 0 && c == W) return false;
   }
   Tally T[55], S[55], N[55]; // T[b]: b blocked among the pieces so far
-  int room = std::popcount(free & ~W), cap = t->best - r;
+  int dead = std::popcount(free & ~W), room = dead, cap = t->best - r;
   for (int b = 0; b <= left; b++)
-    T[b] = {0, C[room][b], lowest(free & ~W, b), some(free & ~W, b)};
+    T[b] = {0, C[dead][b], lowest(free & ~W, b), some(free & ~W, b)};
   for (int i = 0; i < np; i++) {
     int sz = std::popcount(part[i]);
     for (int b = 0; b <= std::min(left, sz); b++) {
-      S[b] = {cap, 0};
-      if (left - b <= room + std::popcount(W) - sz)
+      S[b] = {cap, 0}; // unless the rest can take the other left - b
+      if (left - b <= dead + std::popcount(W) - sz)
         grow(part[i], 0, 0, F & part[i], Q & part[i], b, depth + 1, &S[b]);
     }
     for (int b = 0; b <= left; b++) {
