@@ -133,11 +133,10 @@ static const char help[] =
     "2 bad usage.\n";
 static const char version[] = "blockreach 1.0.0\n";
 
-// misuse -- what is wrong with the command line and the usage, exit status 2
-[[noreturn]] static void misuse(const char *fmt, const char *arg) {
-  std::fputs("blockreach: ", stderr);
-  std::fprintf(stderr, fmt, arg);
-  std::fprintf(stderr, "\n%s", usage);
+// misuse -- what is wrong with the command line (what, then arg) and the
+// usage, exit status 2
+[[noreturn]] static void misuse(const char *what, const char *arg = "") {
+  std::fprintf(stderr, "blockreach: %s%s\n%s", what, arg, usage);
   std::exit(2);
 }
 
@@ -167,15 +166,15 @@ static int options(int argc, char **argv) {
       std::exit(0);
     } else if (c == '?') { // an unknown short option, or a long one misused
       char shortopt[3] = {'-', static_cast<char>(optopt), 0};
-      misuse("unknown option: %s", optopt && !std::strchr("bshDV", optopt)
-                                       ? shortopt
-                                       : argv[optind - 1]);
+      misuse("unknown option: ", optopt && !std::strchr("bshDV", optopt)
+                                     ? shortopt
+                                     : argv[optind - 1]);
     } else if (mode && mode != c) {
-      misuse("choose one of -b, -s and --dot%s", "");
+      misuse("choose one of -b, -s and --dot");
     }
     mode = c;
   }
-  if (argc - optind > 1) misuse("too many operands%s", "");
+  if (argc - optind > 1) misuse("too many operands");
   if (const char *f = argv[optind]; f && std::strcmp(f, "-") != 0) {
     if ((ifd = open(f, O_RDONLY)) < 0) die("%s: %s", f, std::strerror(errno));
     static char name[4096 + 3];
