@@ -51,7 +51,7 @@ static std::size_t on, drop; // bytes in ob; how many of them not to write
 
 static int options(int argc, char **argv);
 static void readgraph();
-static void isolate(u64 D, u64 from, int t);
+static void isolate(u64 S, u64 from, int t);
 static void bestlines(Tally ans);
 static void dot(Tally ans);
 static void grow(u64 U, u64 R, u64 X, u64 F, u64 Q, int left, int depth,
@@ -111,8 +111,7 @@ int main(int argc, char **argv) {
 }
 
 static const char usage[] = "usage: blockreach [-b | -s | --dot] [file]\n";
-static const char help[] =
-    "usage: blockreach [-b | -s | --dot] [file]\n"
+static const char help[] = // after the usage line
     "\n"
     "Reads a directed graph, \"n m k\" and then m edges \"a b\", from file\n"
     "or standard input. For every way of blocking k of the vertices 2..n,\n"
@@ -157,6 +156,7 @@ static int options(int argc, char **argv) {
   opterr = 0;
   for (int c; (c = getopt_long(argc, argv, "bsh", longs, nullptr)) != -1;) {
     if (c == 'h') {
+      put(usage, sizeof usage - 1);
       put(help, sizeof help - 1);
       flush();
       std::exit(0);
@@ -657,9 +657,9 @@ static void dot(Tally ans) {
 
 // The text of the isolation lines, kept so that each line is two short
 // copies. The vertices that may be chosen are fr[0..nfr), ascending. at[v]
-// is how much of the text of D lies below v; tl[v] is the length of "v ";
-// T[v] is "v ", the text of D above v and a line break, Tl[v] bytes long.
-// lb[i] is the line up to the i-th chosen vertex followed by all of D above
+// is how much of the text of S lies below v; tl[v] is the length of "v ";
+// T[v] is "v ", the text of S above v and a line break, Tl[v] bytes long.
+// lb[i] is the line up to the i-th chosen vertex followed by all of S above
 // it, and e[i] is where the text after that vertex starts. All of them have
 // slack for copy.
 static int fr[54], nfr, at[55], tl[55], Tl[55], e[55];
@@ -668,7 +668,7 @@ static char T[55][256], lb[55][256];
 // The last two levels run as one flat loop over all pairs of choices, in
 // lexicographic order, so a line ends no inner loop (whose exit the CPU
 // would mispredict every few lines) and is two copies: the line so far and
-// the pair's own text. The p-th pair's first vertex has pa[p] of D below
+// the pair's own text. The p-th pair's first vertex has pa[p] of S below
 // it, and its text, from that vertex to the line break, is pt[po[p]..po[p+1]).
 // The pairs whose first choice is fr[b] or later start at ps[b].
 static unsigned char pa[53 * 52 / 2];
@@ -676,7 +676,7 @@ static int po[53 * 52 / 2 + 1], ps[55], np;
 static char pt[53 * 52 / 2 * 160 + 32];
 
 // lines -- the isolation lines that extend the i chosen vertices of lb[i],
-// the last of which has pv of D below it, by a = 1 or 2 more from fr[b] on.
+// the last of which has pv of S below it, by a = 1 or 2 more from fr[b] on.
 static void lines(int a, int i, int b, int pv) {
   // Locals, as stores through char pointers would make the compiler reload
   // any global after each of them.
@@ -713,10 +713,10 @@ static void f(int a, int b, int i) {
   }
 }
 
-// isolate -- print every set of the vertices D plus t more of `from`, one
-// line each. Sets that share D are in lexicographic order exactly when
+// isolate -- print every set of the vertices S plus t more of `from`, one
+// line each. Sets that share S are in lexicographic order exactly when
 // their t extra vertices are, so f enumerates those.
-static void isolate(u64 D, u64 from, int t) {
+static void isolate(u64 S, u64 from, int t) {
   int dl = 0;
   nfr = np = 0;
   for (int v = 0; v <= n; v++) {
@@ -724,7 +724,7 @@ static void isolate(u64 D, u64 from, int t) {
     tl[v] = static_cast<int>(std::to_chars(T[v], T[v] + 3, v).ptr - T[v]);
     T[v][tl[v]++] = ' ';
     at[v] = dl;
-    if (D >> v & 1) std::memcpy(lb[0] + dl, T[v], tl[v]), dl += tl[v];
+    if (S >> v & 1) std::memcpy(lb[0] + dl, T[v], tl[v]), dl += tl[v];
   }
   lb[0][dl] = '\n';
   for (int v = 0; v <= n; v++) {
