@@ -49,8 +49,10 @@ struct Tally {
 static char ob[1 << 17];
 static std::size_t on, drop; // bytes in ob; how many of them not to write
 
+static constexpr int maxn = 54; // the most vertices a graph may have
+
+[[noreturn, gnu::format(printf, 1, 2)]] static void die(const char *fmt, ...);
 static int options(int argc, char **argv);
-static void readgraph();
 static void isolate(u64 S, u64 from, int t);
 static void bestlines(Tally ans);
 static void dot(Tally ans);
@@ -64,10 +66,17 @@ static void putset(u64 S);
 static u64 lowest(u64 s, int a);
 static char *copy(char *d, const char *s, int len);
 
+#include "input.h"
+
 int main(int argc, char **argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   int mode = options(argc, argv);
-  readgraph();
+  readgraph([](int vn, int vk) { n = vn, k = vk; },
+            [](int a, int b) {
+              V[a] |= u64{1} << b;
+              P[b] |= u64{1} << a;
+            });
+  for (int a = 1; a <= n; a++) Nb[a] = V[a] | P[a];
   if (k >= 0 && k <= n - 1) {
     Tally ans;
     for (int a = 0; a <= 54; a++)
@@ -139,9 +148,6 @@ static const char version[] = "blockreach 1.0.0\n";
   std::exit(2);
 }
 
-static int ifd;                 // where the problem is read from
-static const char *inname = ""; // "FILE: " before input messages, for a file
-
 // options -- the output mode from the command line ('b', 's', 'D' for
 // --dot, 0 for the default), and the input: the one operand, if any and
 // not "-", is the file to read.
@@ -182,98 +188,6 @@ static int options(int argc, char **argv) {
     inname = name;
   }
   return mode;
-}
-
-// Input is read lazily in chunks, so nothing after the last edge is waited
-// for; ln is the line the next byte is on, lastln the line of the last byte
-// read (0 before any), where a line break belongs to the line it ends.
-static unsigned char ib[1 << 16];
-static std::size_t ip, ie;
-static int ln = 1, lastln;
-
-static int getb() {
-  if (ip == ie) {
-    ssize_t r;
-    do r = read(ifd, ib, sizeof ib);
-    while (r < 0 && errno == EINTR);
-    if (r < 0) die("%sread error: %s", inname, std::strerror(errno));
-    if (r == 0) return -1;
-    ip = 0;
-    ie = static_cast<std::size_t>(r);
-  }
-  lastln = ln;
-  if (ib[ip] == '\n') ln++;
-  return ib[ip++];
-}
-
-static bool space(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
-         c == '\f';
-}
-
-// next -- the next integer into *v and its line into *at; false at the end.
-// A number is an optional sign and decimal digits that fit 32 bits.
-static bool next(int *v, int *at) {
-  int c;
-  while ((c = getb()) != -1 && space(c)) {
-  }
-  if (c == -1) return false;
-  *at = ln;
-  char shown[40]; // the token as it appears in a message, cut and escaped
-  std::size_t sn = 0;
-  bool neg = c == '-', bad = false, cut = false;
-  int digits = 0;
-  long long x = 0;
-  if (c == '-' || c == '+') {
-    shown[sn++] = static_cast<char>(c);
-    c = getb();
-  }
-  for (; c != -1 && !space(c); c = getb()) {
-    if (sn >= 24)
-      cut = true;
-    else if (c >= 0x21 && c <= 0x7e)
-      shown[sn++] = static_cast<char>(c);
-    else
-      sn += std::snprintf(shown + sn, 5, "\\x%02x", c);
-    if (c < '0' || c > '9')
-      bad = true;
-    else // past 2^32 the value only has to stay out of range
-      x = std::min(x * 10 + (c - '0'), 1LL << 32), digits++;
-  }
-  std::strcpy(shown + sn, cut ? "..." : "");
-  if (bad || digits == 0)
-    die("%sline %d: not a decimal integer: %s", inname, *at, shown);
-  if (x > INT32_MAX + static_cast<long long>(neg))
-    die("%sline %d: out of range: %s", inname, *at, shown);
-  *v = static_cast<int>(neg ? -x : x);
-  return true;
-}
-
-// readgraph -- read and check the header and the m edges into n and V.
-// A negative m means no edges; k may be anything. Nothing after the m-th
-// edge is read.
-static void readgraph() {
-  int m, at;
-  if (!next(&n, &at)) {
-    if (lastln == 0) die("%sempty input, expected the header n m k", inname);
-    die("%sline %d: empty input, expected the header n m k", inname, lastln);
-  }
-  if (!next(&m, &at) || !next(&k, &at))
-    die("%sline %d: the header needs three numbers: n m k", inname, lastln);
-  if (n < 1 || n > 54)
-    die("%sline %d: n is %d, must be 1 to 54", inname, at, n);
-  for (int i = 0; i < m; i++) {
-    int e[2];
-    for (int &x : e) {
-      if (!next(&x, &at))
-        die("%sline %d: input ends after %d of %d edges", inname, lastln, i, m);
-      if (x < 1 || x > n)
-        die("%sline %d: vertex %d is not in 1..%d", inname, at, x, n);
-    }
-    V[e[0]] |= u64{1} << e[1];
-    P[e[1]] |= u64{1} << e[0];
-  }
-  for (int a = 1; a <= n; a++) Nb[a] = V[a] | P[a];
 }
 
 // Why no blocking set needs to be visited one by one:

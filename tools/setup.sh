@@ -1,7 +1,8 @@
 #!/bin/sh
 # Install what blockreach needs on Debian or Ubuntu, skipping what is there:
 #
-#   sh tools/setup.sh           compiler, CMake and make, to build the program
+#   sh tools/setup.sh           compiler, CMake, make and GMP, to build the
+#                               program
 #   sh tools/setup.sh --tests   the same, plus GoogleTest and Graphviz (dot)
 #                               for the tests
 #
@@ -23,6 +24,7 @@ missing=
 command -v g++ >/dev/null 2>&1 || missing="$missing g++"
 command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v make >/dev/null 2>&1 || missing="$missing make"
+installed libgmp-dev || missing="$missing libgmp-dev"
 if [ "$tests" = yes ]; then
   installed libgtest-dev || missing="$missing libgtest-dev"
   command -v dot >/dev/null 2>&1 || missing="$missing graphviz"
