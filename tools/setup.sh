@@ -5,15 +5,20 @@
 #                               program
 #   sh tools/setup.sh --tests   the same, plus GoogleTest and Graphviz (dot)
 #                               for the tests
+#   sh tools/setup.sh --bench   the same as --tests, plus the general solvers
+#                               the benchmark compares with: CBC
+#                               (coinor-cbc) and clingo (gringo)
 #
 # Runs apt-get as root, or through sudo when run by another user.
 set -eu
 
 tests=no
+bench=no
 case "${1-}" in
   "") ;;
   --tests) tests=yes ;;
-  *) echo "usage: sh tools/setup.sh [--tests]" >&2; exit 2 ;;
+  --bench) tests=yes bench=yes ;;
+  *) echo "usage: sh tools/setup.sh [--tests | --bench]" >&2; exit 2 ;;
 esac
 
 installed() { # package name: is it installed, as dpkg sees it?
@@ -28,6 +33,10 @@ installed libgmp-dev || missing="$missing libgmp-dev"
 if [ "$tests" = yes ]; then
   installed libgtest-dev || missing="$missing libgtest-dev"
   command -v dot >/dev/null 2>&1 || missing="$missing graphviz"
+fi
+if [ "$bench" = yes ]; then
+  command -v cbc >/dev/null 2>&1 || missing="$missing coinor-cbc"
+  command -v clingo >/dev/null 2>&1 || missing="$missing gringo"
 fi
 
 if [ -z "$missing" ]; then
