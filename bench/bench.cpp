@@ -1,25 +1,35 @@
-// bench -- time blockreach on fixed sets of generated n = 52..54 problems:
-// side by side with the plain exhaustive reference where it can finish
-// (a), alone on random search cases (b), against cat writing the same
-// bytes for the output-bound case (c), alone on structured graphs (d), and
-// listing the best blocking sets with -b (e). Prints Markdown tables of
-// medians. Run on demand: all of it takes several minutes.
+// bench -- time blockreach on fixed sets of generated problems: at
+// n = 52..54, side by side with the plain exhaustive reference where it can
+// finish (a), alone on random search cases (b), against cat writing the
+// same bytes for the output-bound cases (c), alone on structured graphs
+// (d), and listing the best blocking sets with -b (e); at n = 100 to 10000,
+// the summary (-s) on random, structured and real-world-like families (f).
+// Prints Markdown tables of medians. Run on demand: all of it takes a while.
 //
-//   bench [--exe PATH] [--limit SECONDS] [SECTIONS]
+//   bench [--exe PATH] [--limit SECONDS] [--solvers] [--solver-limit S]
+//         [--n LIST] [--k LIST] [--full] [SECTIONS]
 //
-// SECTIONS is any of the letters a, b, c, d, e (default: all of them), for
-// example `bench d`; (d) ends with the inputs in bench/hard. --exe times
-// another build of the program instead of the one built here (the
-// reference stays the same). --limit kills a run of the program that takes
-// longer (default 10 s) and shows it as "> N s".
+// SECTIONS is any of the letters a to f (default: all of them), for example
+// `bench d`; (d) ends with the inputs in bench/hard. --exe times another
+// build of the program instead of the one built here (the reference stays
+// the same). --limit kills a run of the program that takes longer (default
+// 10 s) and shows it as "> N s". --solvers also runs CBC and clingo on each
+// case of (b), (d) and (f), each run killed after --solver-limit seconds
+// (default 10), and prints them side by side with the program. (f) runs
+// every family at n = 100, 200, 500, 1000, 2000, 5000 and 10000 with
+// k = 2, 10 and 50; --full takes k = 1, 2, 5, 10, 20 and 50, and --n and
+// --k (comma-separated) pick others.
 #include "../tests/gen.h"
 #include "../tests/proc.h"
+#include "large.h"
+#include "solvers.h"
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -27,7 +37,8 @@
 namespace {
 
 std::string exe = BLOCKREACH;
-double limit = 10;
+double limit = 10, solverLimit = 10;
+bool solvers = false;
 
 struct Timing {
   double median;
@@ -70,15 +81,104 @@ std::string seconds(const Timing &t) {
 }
 
 // row -- time the program alone on one case and print its row; returns the
-// median (the limit when it ran out).
-double row(const char *section, const std::string &name, const std::string &in,
+// timing (the limit when it ran out).
+Timing row(const char *section, const std::string &name, const std::string &in,
            int reps) {
   Timing got = time(exe, in, reps, {}, false, limit);
   std::printf("| (%s) %s | `%s` | %s | | | %s |\n", section, name.c_str(),
               got.timedout ? "" : got.out.c_str(), seconds(got).c_str(),
               got.timedout ? "" : std::to_string(got.maxrss).c_str());
   std::fflush(stdout);
-  return got.median;
+  return got;
+}
+
+// parse -- a problem from its input text (n m k, then m pairs).
+Problem parse(const std::string &in) {
+  std::istringstream is(in);
+  Problem p{0, 0, {}};
+  long long m = 0;
+  is >> p.n >> m >> p.k;
+  for (long long i = 0; i < m; i++) {
+    int a, b;
+    if (!(is >> a >> b)) break;
+    p.edges.push_back({a, b});
+  }
+  return p;
+}
+
+// The side-by-side table of --solvers, one row per case, printed at the
+// end; a solver that ran out of time on a family at some n is not run on
+// it at larger n (the key names the family and k).
+std::vector<std::string> versusRows;
+std::map<std::string, int> solverOver; // key + solver -> n it ran out at
+int disagreements = 0;
+
+// secs -- seconds, four decimals.
+std::string secs(double t) {
+  char c[32];
+  std::snprintf(c, sizeof c, "%.4f s", t);
+  return c;
+}
+
+// cell -- a solver's time as the table shows it, and its ratio to the
+// program's.
+std::string cell(const Solved &s, double program, const std::string &skip) {
+  char c[96];
+  if (!skip.empty()) return skip + " | ";
+  if (s.timedout) return "> " + std::to_string((int)solverLimit) + " s | ";
+  if (!s.done) return s.why + " | ";
+  std::snprintf(c, sizeof c, "%.3f s | %.0fx", s.seconds, s.seconds / program);
+  return c;
+}
+
+// versus -- CBC, clingo's minimum and clingo's count on one case that the
+// program answered as `answer` in `program` seconds; checks that each
+// solver that finished agrees, and keeps the row.
+void versus(const std::string &name, const Problem &p, const std::string &key,
+            const std::string &answer, double program) {
+  long long min = -1;
+  std::string count;
+  {
+    std::istringstream is(answer);
+    is >> min >> count;
+  }
+  std::string cells[3], agree;
+  bool all = true;
+  for (int w = 0; w < 3; w++) {
+    std::string k2 = key + "/" + std::to_string(w), skip;
+    if (!key.empty() && solverOver.count(k2))
+      skip = "(> at n = " + std::to_string(solverOver[k2]) + ")";
+    Solved s;
+    if (skip.empty())
+      s = w == 0 ? cbc(p, solverLimit)
+                 : clingo(p, BLOCKING, w == 2, solverLimit);
+    if (s.timedout && !key.empty()) solverOver[k2] = p.n;
+    cells[w] = cell(s, program, skip);
+    if (!s.done) continue;
+    bool same = s.minimum == min && (w < 2 || s.count == count);
+    if (!same) {
+      all = false;
+      char file[] = "/tmp/blockreach-disagree-XXXXXX";
+      int fd = mkstemp(file);
+      std::string in = p.text(0);
+      if (fd >= 0 && write(fd, in.data(), in.size()) < 0) fd = -1;
+      if (fd >= 0) close(fd);
+      std::fprintf(stderr,
+                   "bench: %s says %lld %s on %s (%s); the program "
+                   "says %s\n",
+                   w == 0 ? "cbc" : "clingo", s.minimum, s.count.c_str(),
+                   name.c_str(), file, answer.c_str());
+      disagreements++;
+    }
+    agree += (agree.empty() ? "" : ", ") + std::string(w == 0   ? "CBC"
+                                                       : w == 1 ? "clingo"
+                                                                : "count");
+  }
+  versusRows.push_back(
+      "| " + name + " | `" + answer + "` | " + secs(program) + " | " +
+      cells[0] + " | " + cells[1] + " | " + cells[2] + " | " +
+      (all ? agree.empty() ? "(none finished)" : agree : "DIFFERS") + " |");
+  std::fprintf(stderr, "%s\n", versusRows.back().c_str());
 }
 
 Problem star(std::mt19937_64 &rng, int deg, int k) {
@@ -107,7 +207,7 @@ double resident(const std::string &file) {
   return (double)in / pages;
 }
 
-// outputBound -- section (c). Both programs write the same 97831314 bytes
+// outputBound -- a row of section (c). Both programs write the same bytes
 // to /dev/null, which takes them without copying: the program computes
 // them, cat copies them out of the page cache. Their ratio moves with the
 // machine's state (the program's loop gains more from a fast clock than
@@ -116,9 +216,8 @@ double resident(const std::string &file) {
 // the median of the pairs' own ratios. cat's file is on /tmp and checked to
 // be wholly in the page cache before every run; read from tmpfs instead it
 // takes cat a quarter longer or more, and from disk three times as long.
-std::string outputBound() {
+std::string outputBound(const std::string &in, const std::string &name) {
   const int warm = 3, pairs = 31;
-  std::string in = "30 0 8";
   char file[] = "/tmp/blockreach-bench-c-XXXXXX";
   int fd = mkstemp(file);
   if (fd < 0) std::exit(1);
@@ -165,20 +264,21 @@ std::string outputBound() {
   sched_setaffinity(0, sizeof was, &was);
   std::remove(file);
   std::sort(r.begin(), r.end());
-  std::printf("| (c) 30 vertices, no edges, k = 8, to /dev/null | %lld bytes "
+  std::printf("| (c) %s, to /dev/null | %lld bytes "
               "| %.4f s | %.4f s (cat) | %.2fx | %ld |\n",
-              (long long)st.st_size, median(g), median(c), r[pairs / 2],
-              w.maxrss);
+              name.c_str(), (long long)st.st_size, median(g), median(c),
+              r[pairs / 2], w.maxrss);
   char note[512];
-  std::snprintf(note, sizeof note,
-                "(c): wall time, medians of %d pairs after %d warm-up pairs, "
-                "alternately program first and cat first, both on CPU %d; the "
-                "ratio is the median of the pairs' ratios (quartiles %.2fx to "
-                "%.2fx, extremes %.2fx to %.2fx); CPU time ratio %.2fx. cat "
-                "read a copy in /tmp written in one piece, %.0f%% in the page "
-                "cache at worst before a run.\n",
-                pairs, warm, cpu, r[pairs / 4], r[3 * pairs / 4], r[0],
-                r.back(), median(gc) / median(cc), 100 * cached);
+  std::snprintf(
+      note, sizeof note,
+      "(c) %s: wall time, medians of %d pairs after %d warm-up pairs, "
+      "alternately program first and cat first, both on CPU %d; the "
+      "ratio is the median of the pairs' ratios (quartiles %.2fx to "
+      "%.2fx, extremes %.2fx to %.2fx); CPU time ratio %.2fx. cat "
+      "read a copy in /tmp written in one piece, %.0f%% in the page "
+      "cache at worst before a run.\n",
+      in.c_str(), pairs, warm, cpu, r[pairs / 4], r[3 * pairs / 4], r[0],
+      r.back(), median(gc) / median(cc), 100 * cached);
   return note;
 }
 
@@ -245,24 +345,164 @@ double best(const std::string &name, const std::string &in) {
   return ratio;
 }
 
+// list -- comma-separated numbers.
+std::vector<int> list(const char *s) {
+  std::vector<int> v;
+  for (std::istringstream is(s); is.good();) {
+    int x;
+    if (is >> x) v.push_back(x);
+    is.ignore(1);
+  }
+  return v;
+}
+
+// Large -- the program's result on one case of (f).
+struct Large {
+  std::string answer; // or what went wrong
+  double seconds;
+  long peak;
+  int runs;
+  bool timedout, failed, skipped;
+};
+
+// large1 -- the program with -s on one case of (f): once, and when that
+// took under a second twice more, the median of the three.
+Large large1(const std::string &in) {
+  Large l{"", 0, 0, 0, false, false, false};
+  std::vector<double> t;
+  for (int i = 0; i < 3 && (i == 0 || t[0] < 1); i++) {
+    Result x = run(exe, in, nullptr, {"-s"}, limit);
+    l.runs++;
+    if (x.timedout) return l.timedout = true, l.seconds = limit, l;
+    if (x.status != 0 || (i && x.out != l.answer)) {
+      l.failed = true;
+      l.answer = x.status ? "status " + std::to_string(x.status) + ": " +
+                                x.err.substr(0, x.err.find('\n'))
+                          : "differs between runs";
+      return l;
+    }
+    l.answer = x.out;
+    t.push_back(x.seconds);
+    l.peak = std::max(l.peak, x.maxrss);
+  }
+  std::sort(t.begin(), t.end());
+  l.seconds = t[t.size() / 2];
+  return l;
+}
+
+// largeSection -- section (f): every family at every n and k asked for, in
+// order of n, so that a family and k that ran out of time at some n is not
+// run at larger n (shown as skipped). Then the growth table: the time
+// against n for each family at one k.
+void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
+  std::printf("\n| (f) family | n | k | answer | blockreach -s | peak KiB "
+              "|\n|---|---|---|---|---|---|\n");
+  std::map<std::pair<int, int>, int> over;       // (family, k) -> n
+  std::map<std::tuple<int, int, int>, Large> at; // (family, k, n)
+  double worst1000 = 0, worst = 0;
+  int failed = 0, cases = 0;
+  for (int n : ns)
+    for (int f = 0; f < LargeFamilies; f++)
+      for (int k : ks) {
+        Large l{"", 0, 0, 0, false, false, true};
+        std::string shown;
+        if (over.count({f, k})) {
+          shown = "skipped (> " + std::to_string((int)limit) +
+                  " s at n = " + std::to_string(over[{f, k}]) + ")";
+        } else {
+          Problem p = large(f, n, k, 1000003ull * f + 1009ull * n + k);
+          std::string in = p.text(0);
+          l = large1(in);
+          cases++;
+          char t[64];
+          std::snprintf(t, sizeof t, l.timedout ? "> %g s" : "%.4f s",
+                        l.seconds);
+          shown = t;
+          if (l.timedout) over[{f, k}] = n;
+          if (l.failed) failed++, shown = "FAILED";
+          if (!l.failed)
+            (n <= 1000 ? worst1000 : worst) =
+                std::max(n <= 1000 ? worst1000 : worst, l.seconds);
+          if (solvers && !l.failed && !l.timedout)
+            versus("(f) " + std::string(largeName(f)) + ", n = " +
+                       std::to_string(n) + ", k = " + std::to_string(k),
+                   p, std::to_string(f) + "/" + std::to_string(k), l.answer,
+                   l.seconds);
+        }
+        at[{f, k, n}] = l;
+        std::printf("| (f) %s | %d | %d | `%s` | %s | %s |\n", largeName(f), n,
+                    k, l.answer.c_str(), shown.c_str(),
+                    l.peak ? std::to_string(l.peak).c_str() : "");
+        std::fflush(stdout);
+      }
+  std::printf("| (f) slowest at n <= 1000 | | | | %.4f s | |\n"
+              "| (f) slowest at n > 1000 | | | | %.4f s | |\n"
+              "| (f) failed | | | | %d of %d | |\n",
+              worst1000, worst, failed, cases);
+
+  // growth: k = 10 if it ran, else the middle k
+  int k =
+      std::find(ks.begin(), ks.end(), 10) != ks.end() ? 10 : ks[ks.size() / 2];
+  std::printf("\nTime against n at k = %d (-s, medians of 3 where under 1 "
+              "s):\n\n| family |",
+              k);
+  for (int n : ns) std::printf(" n = %d |", n);
+  std::printf("\n|---|");
+  for (std::size_t i = 0; i < ns.size(); i++) std::printf("---|");
+  std::printf("\n");
+  for (int f = 0; f < LargeFamilies; f++) {
+    std::printf("| %s |", largeName(f));
+    for (int n : ns) {
+      const Large &l = at[{f, k, n}];
+      if (l.skipped)
+        std::printf(" - |");
+      else if (l.failed)
+        std::printf(" failed |");
+      else if (l.timedout)
+        std::printf(" > %g s |", limit);
+      else
+        std::printf(" %.4f |", l.seconds);
+    }
+    std::printf("\n");
+  }
+  std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   ownPeak = true; // the table shows the program's own peak memory
   std::string sections;
+  std::vector<int> ns = {100, 200, 500, 1000, 2000, 5000, 10000},
+                   ks = {2, 10, 50};
   for (int i = 1; i < argc; i++) {
-    if (!std::strcmp(argv[i], "--exe") && i + 1 < argc)
+    bool more = i + 1 < argc;
+    if (!std::strcmp(argv[i], "--exe") && more)
       exe = argv[++i];
-    else if (!std::strcmp(argv[i], "--limit") && i + 1 < argc)
+    else if (!std::strcmp(argv[i], "--limit") && more)
       limit = std::atof(argv[++i]);
-    else if (std::strspn(argv[i], "abcde") == std::strlen(argv[i]))
+    else if (!std::strcmp(argv[i], "--solver-limit") && more)
+      solverLimit = std::atof(argv[++i]);
+    else if (!std::strcmp(argv[i], "--solvers"))
+      solvers = true;
+    else if (!std::strcmp(argv[i], "--full"))
+      ks = {1, 2, 5, 10, 20, 50};
+    else if (!std::strcmp(argv[i], "--n") && more)
+      ns = list(argv[++i]);
+    else if (!std::strcmp(argv[i], "--k") && more)
+      ks = list(argv[++i]);
+    else if (std::strspn(argv[i], "abcdef") == std::strlen(argv[i]))
       sections += argv[i];
     else
-      return std::fprintf(stderr, "usage: bench [--exe PATH] [--limit "
-                                  "SECONDS] [SECTIONS of abcde]\n"),
+      return std::fprintf(stderr,
+                          "usage: bench [--exe PATH] [--limit SECONDS] "
+                          "[--solvers] [--solver-limit SECONDS] [--n LIST] "
+                          "[--k LIST] [--full] [SECTIONS of abcdef]\n"),
              2;
   }
-  if (sections.empty()) sections = "abcde";
+  if (sections.empty()) sections = "abcdef";
+  if (ns.empty() || ks.empty())
+    return std::fprintf(stderr, "bench: --n and --k need numbers\n"), 2;
   auto on = [&](char s) { return sections.find(s) != std::string::npos; };
 
   // The problems of (a) and (b), drawn in one fixed order whichever
@@ -270,6 +510,15 @@ int main(int argc, char **argv) {
   std::mt19937_64 rng(2026);
   struct Case {
     std::string name, in; // in: the input text
+  };
+  // solve -- the program's row of a case of (b) or (d), and the solvers'
+  // beside it with --solvers.
+  auto solve = [&](const char *section, const Case &c) {
+    Timing t = row(section, c.name, c.in, 5);
+    if (solvers && !t.timedout)
+      versus("(" + std::string(section) + ") " + c.name, parse(c.in), "", t.out,
+             t.median);
+    return t.median;
   };
   std::vector<Case> a = {
       {"(a) 8 successors each, k = 6", gen(rng, Sparse, 54, 6, 8).text(0)},
@@ -287,8 +536,9 @@ int main(int argc, char **argv) {
                      ", k = " + std::to_string(k),
                  gen(rng, Dense, 54, k, 0, k + 3).text(0)});
 
-  std::printf("| case | answer | blockreach | reference or cat | ratio | "
-              "peak KiB |\n|---|---|---|---|---|---|\n");
+  if (sections.find_first_of("abcd") != std::string::npos)
+    std::printf("| case | answer | blockreach | reference or cat | ratio | "
+                "peak KiB |\n|---|---|---|---|---|---|\n");
 
   // (a) search cases the exhaustive reference can still finish.
   if (on('a'))
@@ -308,13 +558,17 @@ int main(int argc, char **argv) {
   // so no blocking set isolates it. Target: each under a second.
   if (on('b')) {
     double worst = 0;
-    for (auto &c : b) worst = std::max(worst, row("b", c.name, c.in, 5));
+    for (auto &c : b) worst = std::max(worst, solve("b", c));
     std::printf("| (b) slowest | | %.4f s | | | |\n", worst);
   }
 
-  // (c) output-bound: no edges, every set isolates; 4292145 lines.
+  // (c) output-bound: no edges, every set isolates; 4292145 lines of 23
+  // bytes at n = 30, 498501 of 8 at n = 1000.
   std::string notes;
-  if (on('c')) notes = outputBound();
+  if (on('c')) {
+    notes = outputBound("30 0 8", "30 vertices, no edges, k = 8");
+    notes += outputBound("1000 0 2", "1000 vertices, no edges, k = 2");
+  }
 
   // (d) structured graphs, n = 52..54, where the random cases' pruning
   // meets independent pieces, disjoint paths, matchings and long chains.
@@ -390,7 +644,7 @@ int main(int argc, char **argv) {
     double worst = 0;
     int over = 0;
     for (auto &c : d) {
-      double t = row("d", c.name, c.in, 5);
+      double t = solve("d", c);
       worst = std::max(worst, t), over += t >= 1;
     }
     std::printf("| (d) slowest; %d of %zu at 1 s or more | | %s | | | |\n",
@@ -408,6 +662,19 @@ int main(int argc, char **argv) {
     for (auto *cases : {&b, &d})
       for (auto &c : *cases) worst = std::max(worst, best(c.name, c.in));
     std::printf("| (e) largest ratio | | | | %.2fx | | |\n", worst);
+  }
+
+  if (on('f')) largeSection(ns, ks);
+
+  if (solvers) {
+    std::printf("\nSide by side with general solvers (one run each, killed "
+                "after %g s; ratio: the solver's time over the program's):\n\n"
+                "| case | answer | blockreach | CBC | ratio | clingo, minimum "
+                "| ratio | clingo, count | ratio | agree |\n"
+                "|---|---|---|---|---|---|---|---|---|---|\n",
+                solverLimit);
+    for (auto &r : versusRows) std::printf("%s\n", r.c_str());
+    std::printf("\nDisagreements: %d.\n", disagreements);
   }
 
   std::printf("\n%sprogram: %s; peak KiB is the program's own peak resident "

@@ -1,22 +1,25 @@
 // hunt -- look for inputs that make the program slow. First it times
-// generated n = 54 problems from every family (structured and random, vertex
-// 1 always given more successors than k, so the answer is a search), then
-// it climbs from the slowest: it mutates one of the slowest found so far
-// (adds, removes or redirects a few edges, renames the vertices, moves k)
-// and keeps the mutant when it is slower. Several runs go in parallel.
+// generated problems from every family (structured and random, at n = 54
+// and at n = 100 to 1000, vertex 1 always given more successors than k, so
+// the answer is a search), then it climbs from the slowest: it mutates one
+// of the slowest found so far (adds, removes or redirects a few edges,
+// renames the vertices, moves k) and keeps the mutant when it is slower.
+// Several runs go in parallel.
 //
 //   hunt [--exe PATH] [--seconds S] [--workers W] [--limit L] [--seed N]
-//        [--out PREFIX]
+//        [--out PREFIX] [--small]
 //   hunt --compare FILE --with OTHER [--exe PATH] [--reps R] [--limit L]
 //
 // The first form runs for S seconds (default 600) with W workers (default
 // 6), kills a run after L seconds (default 20), prints a line on every new
 // slowest case and every 30 seconds, and keeps the slowest input in
 // PREFIX.txt (default hunt-slowest), the four after it in PREFIX-2.txt to
-// PREFIX-5.txt at the end. The second times the program (or PATH) and OTHER
-// on one input, R runs each (default 5), and says whether they agree.
+// PREFIX-5.txt at the end. --small keeps to n = 54. The second times the
+// program (or PATH) and OTHER on one input, R runs each (default 5), and
+// says whether they agree.
 #include "../tests/gen.h"
 #include "../tests/proc.h"
+#include "large.h"
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -38,38 +41,50 @@ struct Found {
 
 std::string exe = BLOCKREACH;
 double limit = 20;
+bool small = false; // n = 54 only
 
 // fix -- keep vertex 1 above k successors, and k at least 1.
 void fix(Problem &p, std::mt19937_64 &rng) {
   p.k = std::max(p.k, 1);
-  for (int tries = 0; succ1(p) <= p.k && tries < 1000; tries++)
-    p.edges.push_back({1, 2 + (int)(rng() % (p.n - 1))});
-  p.k = std::min(p.k, succ1(p) - 1);
+  int d = successors(p);
+  for (int tries = 0; d <= p.k && tries < 1000; tries++)
+    p.edges.push_back({1, 2 + (int)(rng() % (p.n - 1))}), d = successors(p);
+  p.k = std::min(p.k, d - 1);
 }
 
-// fresh -- a new problem from a random family at n = 54.
+// fresh -- a new problem from a random family: at n = 54 a third of the
+// time (always with --small), else at n = 100 to 1000, where half are the
+// families of the benchmark's section (f).
 Found fresh(std::mt19937_64 &rng) {
-  const int n = 54;
   auto pick = [&](int lo, int hi) { return lo + (int)(rng() % (hi - lo + 1)); };
+  const int n = small || rng() % 3 == 0 ? 54 : pick(100, 1000);
   Found f{};
   std::ostringstream what;
-  int kind = pick(0, 2);
-  if (kind == 0) { // structured, k just under vertex 1's successors or well under
+  if (n > 54) what << "n = " << n << ", ";
+  int kind = pick(0, n > 54 ? 3 : 2);
+  // structured, k just under vertex 1's successors or well under
+  if (kind == 0) {
     Shape s = Shape(pick(0, Shapes - 1));
+    if (n > 54 && s == PathsFanIn) s = PathsJoined; // n^2 edges
     f.p = shaped(rng, s, n, 0);
-    int d = std::max(2, succ1(f.p));
-    f.p.k = pick(std::max(1, d / 3), d - 1);
+    int d = std::max(2, successors(f.p));
+    int hi = std::min(d - 1, n > 54 ? 60 : d);
+    f.p.k = pick(std::min(std::max(1, d / 3), hi), hi);
     what << shapeName(s);
     if (rng() % 2) f.p = relabel(f.p, rng), what << ", relabelled";
   } else if (kind == 1) { // sparse: 2 to 16 successors each
-    int deg = pick(2, 16), k = pick(4, 30);
+    int deg = pick(2, 16), k = pick(n > 54 ? 1 : 4, 30);
     f.p = gen(rng, Sparse, n, k, deg, k + pick(1, 8));
     what << "sparse, " << deg << " successors each";
-  } else { // dense or acyclic
+  } else if (kind == 2) { // dense or acyclic
     int k = pick(4, 30);
-    Family fam = rng() % 2 ? Dense : Acyclic;
+    Family fam = rng() % 2 && n <= 200 ? Dense : Acyclic;
     f.p = gen(rng, fam, n, k, 0, k + pick(1, 8));
     what << (fam == Dense ? "dense" : "acyclic");
+  } else { // the families of section (f)
+    int fam = pick(0, LargeFamilies - 1), k = pick(1, 50);
+    f.p = large(fam, n, k, rng());
+    what << largeName(fam);
   }
   fix(f.p, rng);
   what << ", k = " << f.p.k;
@@ -108,8 +123,8 @@ Found mutate(const Found &from, std::mt19937_64 &rng) {
   auto at = f.what.find(" +");
   std::string base = at == std::string::npos ? f.what : f.what.substr(0, at);
   int steps = at == std::string::npos ? 0 : std::atoi(f.what.c_str() + at + 2);
-  f.what = base + " +" + std::to_string(steps + 1) + " mutations (last: " +
-           said + ", k = " + std::to_string(p.k) + ")";
+  f.what = base + " +" + std::to_string(steps + 1) +
+           " mutations (last: " + said + ", k = " + std::to_string(p.k) + ")";
   return f;
 }
 
@@ -193,15 +208,16 @@ int hunt(double seconds, int workers, std::uint64_t seed,
       {
         std::lock_guard lock(mu);
         // explore for the first third, then mostly climb
-        bool explore = pool.size() < keep || elapsed() < seconds / 3 ||
-                       rng() % 5 == 0;
+        bool explore =
+            pool.size() < keep || elapsed() < seconds / 3 || rng() % 5 == 0;
         // climb from one of the four slowest that finished in time; a
         // mutant of one that ran out could not show itself slower
         std::vector<std::size_t> open;
         for (std::size_t j = 0; j < pool.size(); j++)
           if (!pool[j].timedout) open.push_back(j);
         if (!explore && !open.empty()) {
-          std::size_t parent = open[std::min<std::size_t>(rng() % 4, open.size() - 1)];
+          std::size_t parent =
+              open[std::min<std::size_t>(rng() % 4, open.size() - 1)];
           f = mutate(pool[parent], rng);
           bar = pool[parent].seconds;
         }
@@ -217,13 +233,16 @@ int hunt(double seconds, int workers, std::uint64_t seed,
         f.seconds = t[1];
       }
       std::lock_guard lock(mu);
-      if (bar == 0 || f.seconds > bar) offer(std::move(f));
-      else runs++;
+      if (bar == 0 || f.seconds > bar)
+        offer(std::move(f));
+      else
+        runs++;
     }
   };
   std::vector<std::thread> ts;
   for (int i = 0; i < workers; i++) ts.emplace_back(work, i);
-  while (elapsed() < seconds) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  while (elapsed() < seconds)
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
   stop = true;
   for (auto &t : ts) t.join();
   std::printf("done: %ld runs in %.0f s. Slowest:\n", runs, elapsed());
@@ -238,7 +257,8 @@ int hunt(double seconds, int workers, std::uint64_t seed,
 int compare(const std::string &file, const std::string &other, int reps) {
   std::ifstream is(file);
   std::string in((std::istreambuf_iterator<char>(is)), {});
-  if (in.empty()) return std::fprintf(stderr, "hunt: cannot read %s\n", file.c_str()), 2;
+  if (in.empty())
+    return std::fprintf(stderr, "hunt: cannot read %s\n", file.c_str()), 2;
   std::string outs[2];
   for (int w = 0; w < 2; w++) {
     const std::string &prog = w ? other : exe;
@@ -259,7 +279,8 @@ int compare(const std::string &file, const std::string &other, int reps) {
   }
   bool both = !outs[0].empty() && !outs[1].empty();
   std::printf("%s\n", !both ? "not compared (a run ran out of time)"
-                            : outs[0] == outs[1] ? "same output" : "OUTPUTS DIFFER");
+                      : outs[0] == outs[1] ? "same output"
+                                           : "OUTPUTS DIFFER");
   return both && outs[0] != outs[1];
 }
 
@@ -273,15 +294,26 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     bool more = i + 1 < argc;
-    if (a == "--exe" && more) exe = argv[++i];
-    else if (a == "--seconds" && more) seconds = std::atof(argv[++i]);
-    else if (a == "--workers" && more) workers = std::max(1, std::atoi(argv[++i]));
-    else if (a == "--limit" && more) limit = std::atof(argv[++i]);
-    else if (a == "--seed" && more) seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--out" && more) prefix = argv[++i];
-    else if (a == "--compare" && more) file = argv[++i];
-    else if (a == "--with" && more) other = argv[++i];
-    else if (a == "--reps" && more) reps = std::max(1, std::atoi(argv[++i]));
+    if (a == "--exe" && more)
+      exe = argv[++i];
+    else if (a == "--seconds" && more)
+      seconds = std::atof(argv[++i]);
+    else if (a == "--workers" && more)
+      workers = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--limit" && more)
+      limit = std::atof(argv[++i]);
+    else if (a == "--seed" && more)
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--out" && more)
+      prefix = argv[++i];
+    else if (a == "--compare" && more)
+      file = argv[++i];
+    else if (a == "--with" && more)
+      other = argv[++i];
+    else if (a == "--reps" && more)
+      reps = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--small")
+      small = true;
     else
       return std::fprintf(stderr, "usage: see the top of bench/hunt.cpp\n"), 2;
   }
