@@ -6,19 +6,23 @@
 // the summary (-s) on random, structured and real-world-like families (f).
 // Prints Markdown tables of medians. Run on demand: all of it takes a while.
 //
-//   bench [--exe PATH] [--limit SECONDS] [--solvers] [--solver-limit S]
-//         [--n LIST] [--k LIST] [--full] [SECTIONS]
+//   bench [--exe PATH] [--old PATH] [--limit SECONDS] [--solvers]
+//         [--solver-limit S] [--n LIST] [--k LIST] [--full] [--write DIR]
+//         [SECTIONS]
 //
-// SECTIONS is any of the letters a to f (default: all of them), for example
-// `bench d`; (d) ends with the inputs in bench/hard. --exe times another
-// build of the program instead of the one built here (the reference stays
-// the same). --limit kills a run of the program that takes longer (default
-// 10 s) and shows it as "> N s". --solvers also runs CBC and clingo on each
-// case of (b), (d) and (f), each run killed after --solver-limit seconds
-// (default 10), and prints them side by side with the program. (f) runs
-// every family at n = 100, 200, 500, 1000, 2000, 5000 and 10000 with
-// k = 2, 10 and 50; --full takes k = 1, 2, 5, 10, 20 and 50, and --n and
-// --k (comma-separated) pick others.
+// SECTIONS is any of the letters a to f (default: all of them), for
+// example `bench d`; (d) ends with the inputs in bench/hard. --exe times
+// another build of the program instead of the one built here (the
+// reference stays the same); --old PATH times PATH side by side with it,
+// in turns, in (a) (instead of the reference), (b), (c), (d) and (e).
+// --limit kills a run of the program that takes longer (default 10 s) and
+// shows it as "> N s". --solvers also runs CBC and clingo on each case of
+// (b), (d) and (f), each run killed after --solver-limit seconds (default
+// 10), and prints them side by side with the program. (f) runs every
+// family at n = 100, 200, 500, 1000, 2000, 5000 and 10000 with k = 2, 10
+// and 50; --full takes k = 1, 2, 5, 10, 20 and 50, and --n and --k
+// (comma-separated) pick others. --write DIR writes (f)'s inputs there
+// (fF-nN-kK.txt, F the family's number) instead of timing them.
 #include "../tests/gen.h"
 #include "../tests/proc.h"
 #include "large.h"
@@ -37,8 +41,10 @@
 namespace {
 
 std::string exe = BLOCKREACH;
+std::string old; // --old: a build to time side by side with exe
 double limit = 10, solverLimit = 10;
 bool solvers = false;
+std::string writeTo; // --write: the inputs of (f) as files, not timed
 
 struct Timing {
   double median;
@@ -70,6 +76,43 @@ Timing time(const std::string &prog, const std::string &in, int reps,
   return r;
 }
 
+// timeBoth -- exe and the old build on one input, run in turns (each
+// first in every other turn) so both see the machine in the same state; a
+// run past the time limit ends that build's series.
+std::pair<Timing, Timing> timeBoth(const std::string &in, int reps,
+                                   std::vector<std::string> args = {}) {
+  std::vector<double> t[2];
+  Timing r[2] = {{0, 0, "", false}, {0, 0, "", false}};
+  for (int i = 0; i < reps; i++)
+    for (int j = 0; j < 2; j++) {
+      int w = (i + j) % 2;
+      if (r[w].timedout) continue;
+      Result x = run(w ? old : exe, in, nullptr, args, limit);
+      if (x.timedout) {
+        r[w].timedout = true, r[w].median = limit;
+        continue;
+      }
+      if (x.status != 0) {
+        std::fprintf(stderr, "bench: %s failed on a case\n",
+                     (w ? old : exe).c_str());
+        std::exit(1);
+      }
+      t[w].push_back(x.seconds);
+      r[w].out = x.out;
+      r[w].maxrss = std::max(r[w].maxrss, x.maxrss);
+    }
+  for (int w = 0; w < 2; w++)
+    if (!r[w].timedout) {
+      std::sort(t[w].begin(), t[w].end());
+      r[w].median = t[w][t[w].size() / 2];
+    }
+  return {r[0], r[1]};
+}
+
+// The new/old ratios of the rows timed with --old, and the largest.
+double worstRatio = 0;
+std::vector<double> ratios;
+
 // seconds -- a time as the table shows it.
 std::string seconds(const Timing &t) {
   char s[40];
@@ -84,6 +127,20 @@ std::string seconds(const Timing &t) {
 // timing (the limit when it ran out).
 Timing row(const char *section, const std::string &name, const std::string &in,
            int reps) {
+  if (!old.empty()) { // side by side with the old build
+    auto [got, was] = timeBoth(in, reps);
+    bool same = got.timedout || was.timedout || got.out == was.out;
+    double ratio = got.median / was.median;
+    if (!got.timedout && !was.timedout)
+      ratios.push_back(ratio), worstRatio = std::max(worstRatio, ratio);
+    std::printf("| (%s) %s | `%s` | %s | %s | %.2fx%s | %s |\n", section,
+                name.c_str(), got.timedout ? "" : got.out.c_str(),
+                seconds(got).c_str(), seconds(was).c_str(), ratio,
+                same ? "" : " OUTPUT DIFFERS",
+                got.timedout ? "" : std::to_string(got.maxrss).c_str());
+    std::fflush(stdout);
+    return got;
+  }
   Timing got = time(exe, in, reps, {}, false, limit);
   std::printf("| (%s) %s | `%s` | %s | | | %s |\n", section, name.c_str(),
               got.timedout ? "" : got.out.c_str(), seconds(got).c_str(),
@@ -216,7 +273,8 @@ double resident(const std::string &file) {
 // the median of the pairs' own ratios. cat's file is on /tmp and checked to
 // be wholly in the page cache before every run; read from tmpfs instead it
 // takes cat a quarter longer or more, and from disk three times as long.
-std::string outputBound(const std::string &in, const std::string &name) {
+std::string outputBound(const std::string &in, const std::string &name,
+                        const std::string &exe) {
   const int warm = 3, pairs = 31;
   char file[] = "/tmp/blockreach-bench-c-XXXXXX";
   int fd = mkstemp(file);
@@ -293,7 +351,8 @@ struct Listing {
 
 // listing -- run the program with -b and read its output as it comes, for
 // at most `budget` seconds, or only until the first line when `one`.
-Listing listing(const std::string &in, double budget, bool one) {
+Listing listing(const std::string &in, double budget, bool one,
+                const std::string &exe) {
   static int fin = scratch();
   if (ftruncate(fin, 0) != 0 || pwrite(fin, in.data(), in.size(), 0) < 0)
     std::exit(1);
@@ -334,8 +393,26 @@ double best(const std::string &name, const std::string &in) {
   Timing sum = time(exe, in, 3, {"-s"}, false, limit);
   std::vector<double> first;
   Listing l{};
-  for (int i = 0; i < 3; i++) first.push_back(listing(in, limit, true).first);
-  l = listing(in, 3, false);
+  if (!old.empty()) { // side by side with the old build
+    auto [sum, was] = timeBoth(in, 3, {"-s"});
+    std::vector<double> f[2];
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 2; j++) {
+        int w = (i + j) % 2;
+        f[w].push_back(listing(in, limit, true, w ? old : exe).first);
+      }
+    double ratio = median(f[0]) / median(f[1]);
+    ratios.push_back(ratio), worstRatio = std::max(worstRatio, ratio);
+    std::printf("| (e) %s | `%s` | %.4f s | %.4f s | %.2fx | %.4f s | %.4f s "
+                "| %.2fx |\n",
+                name.c_str(), sum.out.c_str(), sum.median, was.median,
+                sum.median / was.median, median(f[0]), median(f[1]), ratio);
+    std::fflush(stdout);
+    return ratio;
+  }
+  for (int i = 0; i < 3; i++)
+    first.push_back(listing(in, limit, true, exe).first);
+  l = listing(in, 3, false, exe);
   double ratio = median(first) / sum.median;
   std::printf("| (e) %s | `%s` | %.4f s | %.4f s | %.2fx | %s%lld in %.2f s "
               "| %.0f |\n",
@@ -406,6 +483,13 @@ void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
       for (int k : ks) {
         Large l{"", 0, 0, 0, false, false, true};
         std::string shown;
+        if (!writeTo.empty()) {
+          Problem p = large(f, n, k, 1000003ull * f + 1009ull * n + k);
+          std::ofstream(writeTo + "/f" + std::to_string(f) + "-n" +
+                        std::to_string(n) + "-k" + std::to_string(k) + ".txt")
+              << p.text(0) << '\n';
+          continue;
+        }
         if (over.count({f, k})) {
           shown = "skipped (> " + std::to_string((int)limit) +
                   " s at n = " + std::to_string(over[{f, k}]) + ")";
@@ -483,8 +567,12 @@ int main(int argc, char **argv) {
       limit = std::atof(argv[++i]);
     else if (!std::strcmp(argv[i], "--solver-limit") && more)
       solverLimit = std::atof(argv[++i]);
+    else if (!std::strcmp(argv[i], "--old") && more)
+      old = argv[++i];
     else if (!std::strcmp(argv[i], "--solvers"))
       solvers = true;
+    else if (!std::strcmp(argv[i], "--write") && more)
+      writeTo = argv[++i];
     else if (!std::strcmp(argv[i], "--full"))
       ks = {1, 2, 5, 10, 20, 50};
     else if (!std::strcmp(argv[i], "--n") && more)
@@ -495,9 +583,10 @@ int main(int argc, char **argv) {
       sections += argv[i];
     else
       return std::fprintf(stderr,
-                          "usage: bench [--exe PATH] [--limit SECONDS] "
-                          "[--solvers] [--solver-limit SECONDS] [--n LIST] "
-                          "[--k LIST] [--full] [SECTIONS of abcdef]\n"),
+                          "usage: bench [--exe PATH] [--old PATH] [--limit "
+                          "SECONDS] [--solvers] [--solver-limit SECONDS] [--n "
+                          "LIST] [--k LIST] [--full] [--write DIR] [SECTIONS "
+                          "of abcdef]\n"),
              2;
   }
   if (sections.empty()) sections = "abcdef";
@@ -537,13 +626,21 @@ int main(int argc, char **argv) {
                  gen(rng, Dense, 54, k, 0, k + 3).text(0)});
 
   if (sections.find_first_of("abcd") != std::string::npos)
-    std::printf("| case | answer | blockreach | reference or cat | ratio | "
-                "peak KiB |\n|---|---|---|---|---|---|\n");
+    std::printf(old.empty() ? "| case | answer | blockreach | reference or "
+                              "cat | ratio | peak KiB |\n"
+                            : "| case | answer | blockreach | old build or "
+                              "cat | ratio | peak KiB |\n");
+  if (sections.find_first_of("abcd") != std::string::npos)
+    std::printf("|---|---|---|---|---|---|\n");
 
   // (a) search cases the exhaustive reference can still finish.
   if (on('a'))
     for (auto &c : a) {
       const std::string &in = c.in;
+      if (!old.empty()) { // against the old build instead of the reference
+        row("a", c.name.substr(4), in, 11);
+        continue;
+      }
       Timing ref = time(REFERENCE, in, 3, {"all"}),
              got = time(exe, in, 11, {}, false, limit);
       if (!got.timedout && ref.out != got.out)
@@ -566,8 +663,13 @@ int main(int argc, char **argv) {
   // bytes at n = 30, 498501 of 8 at n = 1000.
   std::string notes;
   if (on('c')) {
-    notes = outputBound("30 0 8", "30 vertices, no edges, k = 8");
-    notes += outputBound("1000 0 2", "1000 vertices, no edges, k = 2");
+    for (auto [in, name] :
+         {std::pair{"30 0 8", "30 vertices, no edges, k = 8"},
+          std::pair{"1000 0 2", "1000 vertices, no edges, k = 2"}}) {
+      notes += outputBound(in, name, exe);
+      if (!old.empty() && in[0] == '3') // the old build takes n <= 54
+        notes += outputBound(in, name + std::string(", old build"), old);
+    }
   }
 
   // (d) structured graphs, n = 52..54, where the random cases' pruning
@@ -656,15 +758,32 @@ int main(int argc, char **argv) {
   // summary alone, and how many lines a second. Target: the first line
   // within twice the summary's time.
   if (on('e')) {
-    std::printf("\n| case | answer | summary (-s) | first line of -b | ratio "
-                "| lines of -b | lines/s |\n|---|---|---|---|---|---|---|\n");
+    if (old.empty())
+      std::printf("\n| case | answer | summary (-s) | first line of -b | "
+                  "ratio | lines of -b | lines/s |\n"
+                  "|---|---|---|---|---|---|---|\n");
+    else
+      std::printf("\n| case | answer | -s | -s, old build | ratio | first "
+                  "line of -b | the same, old build | ratio |\n"
+                  "|---|---|---|---|---|---|---|---|\n");
     double worst = 0;
     for (auto *cases : {&b, &d})
       for (auto &c : *cases) worst = std::max(worst, best(c.name, c.in));
     std::printf("| (e) largest ratio | | | | %.2fx | | |\n", worst);
   }
 
+  if (!ratios.empty()) {
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("\nAgainst the old build (%s), time over the old build's "
+                "time: median %.2fx, quartiles %.2fx and %.2fx, largest %.2fx, "
+                "over %zu rows of (a), (b), (d) and (e).\n",
+                old.c_str(), ratios[ratios.size() / 2],
+                ratios[ratios.size() / 4], ratios[3 * ratios.size() / 4],
+                worstRatio, ratios.size());
+  }
+
   if (on('f')) largeSection(ns, ks);
+  if (!writeTo.empty()) return 0;
 
   if (solvers) {
     std::printf("\nSide by side with general solvers (one run each, killed "
