@@ -1,9 +1,13 @@
-// options.h -- the command line: the output mode and the input file,
-// --help and --version. Bad usage is one line on standard error, then the
-// usage line, exit status 2. Uses getopt_long, and put and flush for the
-// help text.
+// options.h -- the command line: the output mode, the input file and its
+// format, -k, --source, --undirected, --help and --version. The reader's
+// settings are the globals of input.h (format, kopt, source, undirected,
+// drawing), set here. Bad usage is one line on standard error, then the
+// usage, exit status 2. Uses getopt_long, and put and flush for the help
+// text.
 
-static const char usage[] = "usage: blockreach [-b | -s | --dot] [file]\n";
+static const char usage[] =
+    "usage: blockreach [-b | -s | --cuts | --dot] [--undirected]\n"
+    "                  [--format=FORMAT -k K [--source=NAME]] [file]\n";
 static const char help[] = // after the usage line
     "\n"
     "Reads a directed graph, \"n m k\" and then m edges \"a b\", from file\n"
@@ -15,12 +19,30 @@ static const char help[] = // after the usage line
     "  -b, --best     print every blocking that gives the smallest count,\n"
     "                 then the count line\n"
     "  -s, --summary  print only the count line\n"
+    "      --cuts     print what every blocking of the smallest count must\n"
+    "                 hold, one line for each way it can end, as \"2 9 +\n"
+    "                 any 8 of 37\" where any 8 others complete it, then the\n"
+    "                 count line\n"
     "      --dot      print the graph in Graphviz DOT, with the first\n"
     "                 blocking of the smallest count marked\n"
+    "      --format=FORMAT\n"
+    "                 read another format, with k given by -k:\n"
+    "                 edges   one edge \"a b\" a line, further fields\n"
+    "                         ignored, # and % lines skipped; vertices are\n"
+    "                         any names, numbered as they first appear\n"
+    "                 dimacs  \"p edge N M\" or \"p sp N M\", then \"e U V\"\n"
+    "                         (both ways) or \"a U V [W]\" lines; c comments\n"
+    "                 mtx     Matrix Market coordinate (pattern, integer or\n"
+    "                         real; general or symmetric), i -> j an entry\n"
+    "  -k K           block K vertices (with --format)\n"
+    "      --source=NAME\n"
+    "                 the vertex to start from (with --format; default 1)\n"
+    "      --undirected\n"
+    "                 take every edge both ways\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "\n"
-    "Only one of -b, -s and --dot may be given.\n"
+    "Only one of -b, -s, --cuts and --dot may be given.\n"
     "Exit status: 0 answered, 1 bad input or a read or write error,\n"
     "2 bad usage.\n";
 static const char version[] = "blockreach 1.0.0\n";
@@ -32,19 +54,24 @@ static const char version[] = "blockreach 1.0.0\n";
   std::exit(2);
 }
 
-// options -- the output mode from the command line ('b', 's', 'D' for
-// --dot, 0 for the default), and the input: the one operand, if any and
-// not "-", is the file to read.
+// options -- the output mode from the command line ('b', 's', 'c' for
+// --cuts, 'D' for --dot, 0 for the default), and the input: the one
+// operand, if any and not "-", is the file to read, in the format given.
 static int options(int argc, char **argv) {
   static const option longs[] = {{"best", no_argument, nullptr, 'b'},
                                  {"summary", no_argument, nullptr, 's'},
+                                 {"cuts", no_argument, nullptr, 'c'},
                                  {"dot", no_argument, nullptr, 'D'},
+                                 {"format", required_argument, nullptr, 'F'},
+                                 {"source", required_argument, nullptr, 'S'},
+                                 {"undirected", no_argument, nullptr, 'U'},
                                  {"help", no_argument, nullptr, 'h'},
                                  {"version", no_argument, nullptr, 'V'},
                                  {}};
   int mode = 0;
+  bool kgiven = false;
   opterr = 0;
-  for (int c; (c = getopt_long(argc, argv, "bsh", longs, nullptr)) != -1;) {
+  for (int c; (c = getopt_long(argc, argv, ":bshk:", longs, nullptr)) != -1;) {
     if (c == 'h') {
       put(usage, sizeof usage - 1);
       put(help, sizeof help - 1);
@@ -56,14 +83,45 @@ static int options(int argc, char **argv) {
       std::exit(0);
     } else if (c == '?') { // an unknown short option, or a long one misused
       char shortopt[3] = {'-', static_cast<char>(optopt), 0};
-      misuse("unknown option: ", optopt && !std::strchr("bshDV", optopt)
+      misuse("unknown option: ", optopt && !std::strchr("bshkcDFSUV", optopt)
                                      ? shortopt
                                      : argv[optind - 1]);
+    } else if (c == ':') {
+      misuse("a value is needed after ",
+             optopt == 'k' ? "-k" : argv[optind - 1]);
+    } else if (c == 'F') {
+      static const char *const formats[] = {"edges", "dimacs", "mtx"};
+      auto f =
+          std::find_if(std::begin(formats), std::end(formats),
+                       [](const char *s) { return !std::strcmp(s, optarg); });
+      if (f == std::end(formats))
+        misuse("--format must be edges, dimacs or mtx, not ", optarg);
+      format = **f == 'e' ? 'e' : **f == 'd' ? 'd' : 'm';
+    } else if (c == 'k') {
+      char *end;
+      errno = 0;
+      long v = std::strtol(optarg, &end, 10);
+      if (!*optarg || *end || std::strchr(" \t\n\r\v\f", *optarg))
+        misuse("-k needs a whole number, not ", optarg);
+      if (errno || v < INT32_MIN || v > INT32_MAX)
+        misuse("-k is out of range: ", optarg);
+      kopt = static_cast<int>(v), kgiven = true;
+    } else if (c == 'S') {
+      if (!*optarg) misuse("--source needs a vertex name");
+      source = optarg;
+    } else if (c == 'U') {
+      undirected = true;
     } else if (mode && mode != c) {
-      misuse("choose one of -b, -s and --dot");
+      misuse("choose one of -b, -s, --cuts and --dot");
+    } else {
+      mode = c;
     }
-    mode = c;
   }
+  if (!format && (kgiven || source))
+    misuse(kgiven ? "-k" : "--source",
+           " needs --format: in \"n m k\" input the header holds k and "
+           "vertex 1 is the source");
+  if (format && !kgiven) misuse("--format needs -k K, how many to block");
   if (argc - optind > 1) misuse("too many operands");
   if (const char *f = argv[optind]; f && std::strcmp(f, "-") != 0) {
     if ((ifd = open(f, O_RDONLY)) < 0) die("%s: %s", f, std::strerror(errno));
@@ -71,6 +129,6 @@ static int options(int argc, char **argv) {
     std::snprintf(name, sizeof name, "%s: ", f);
     inname = name;
   }
+  drawing = mode == 'D';
   return mode;
 }
-
