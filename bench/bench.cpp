@@ -469,8 +469,8 @@ Large large1(const std::string &in) {
 
 // largeSection -- section (f): every family at every n and k asked for, in
 // order of n, so that a family and k that ran out of time at some n is not
-// run at larger n (shown as skipped). Then the growth table: the time
-// against n for each family at one k.
+// run at larger n (shown as skipped). Then the growth tables: the time
+// against n for each family at each k, and the peak memory at one k.
 void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
   std::printf("\n| (f) family | n | k | answer | blockreach -s | peak KiB "
               "|\n|---|---|---|---|---|---|\n");
@@ -524,30 +524,36 @@ void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
               "| (f) failed | | | | %d of %d | |\n",
               worst1000, worst, failed, cases);
 
-  // growth: k = 10 if it ran, else the middle k
-  int k =
-      std::find(ks.begin(), ks.end(), 10) != ks.end() ? 10 : ks[ks.size() / 2];
-  std::printf("\nTime against n at k = %d (-s, medians of 3 where under 1 "
-              "s):\n\n| family |",
-              k);
-  for (int n : ns) std::printf(" n = %d |", n);
-  std::printf("\n|---|");
-  for (std::size_t i = 0; i < ns.size(); i++) std::printf("---|");
-  std::printf("\n");
-  for (int f = 0; f < LargeFamilies; f++) {
-    std::printf("| %s |", largeName(f));
-    for (int n : ns) {
-      const Large &l = at[{f, k, n}];
-      if (l.skipped)
-        std::printf(" - |");
-      else if (l.failed)
-        std::printf(" failed |");
-      else if (l.timedout)
-        std::printf(" > %g s |", limit);
-      else
-        std::printf(" %.4f |", l.seconds);
-    }
+  // growth: the time against n at each k, then the peak memory at the
+  // middle k
+  for (int round = 0; round <= (int)ks.size(); round++) {
+    bool mem = round == (int)ks.size();
+    int k = mem ? ks[ks.size() / 2] : ks[round];
+    std::printf(mem ? "\nPeak KiB against n at k = %d:\n\n| family |"
+                    : "\nSeconds against n at k = %d (-s, medians of 3 where "
+                      "under 1 s):\n\n| family |",
+                k);
+    for (int n : ns) std::printf(" n = %d |", n);
+    std::printf("\n|---|");
+    for (std::size_t i = 0; i < ns.size(); i++) std::printf("---|");
     std::printf("\n");
+    for (int f = 0; f < LargeFamilies; f++) {
+      std::printf("| %s |", largeName(f));
+      for (int n : ns) {
+        const Large &l = at[{f, k, n}];
+        if (l.skipped)
+          std::printf(" - |");
+        else if (l.failed)
+          std::printf(" failed |");
+        else if (l.timedout)
+          std::printf(" > %g s |", limit);
+        else if (mem)
+          std::printf(" %ld |", l.peak);
+        else
+          std::printf(" %.4f |", l.seconds);
+      }
+      std::printf("\n");
+    }
   }
   std::fflush(stdout);
 }
@@ -667,7 +673,7 @@ int main(int argc, char **argv) {
          {std::pair{"30 0 8", "30 vertices, no edges, k = 8"},
           std::pair{"1000 0 2", "1000 vertices, no edges, k = 2"}}) {
       notes += outputBound(in, name, exe);
-      if (!old.empty() && in[0] == '3') // the old build takes n <= 54
+      if (!old.empty() && std::atoi(in) <= 54) // the old build's limit
         notes += outputBound(in, name + std::string(", old build"), old);
     }
   }
