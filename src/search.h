@@ -1,0 +1,474 @@
+// search.h -- the search for the smallest reach count, its count and its
+// sets, over vertex sets of `words` 64-bit words and counts of type N, and
+// what the output modes make of it: the sets of the smallest count in
+// order, and the picture. Uses sets.h, counts.h, output.h and the globals
+// n and k.
+//
+// Why no blocking set needs to be visited one by one:
+//
+// A blocking set S contains every successor of vertex 1 (other than 1) iff
+// it isolates vertex 1. With d such successors and d <= k, the isolating
+// sets are those d plus any k - d others, the smallest reach count is 1 and
+// it occurs C(n-1-d, k-d) times; isolate prints them, and writing them
+// is its whole cost.
+//
+// Otherwise every S leaves a reached set R: vertex 1 and all it enters, each
+// reachable inside R, with every successor of R outside R (the boundary of
+// R) in S. Conversely each R with a boundary of j <= k vertices is left by
+// exactly C(n - |R| - j, k - j) blocking sets: its boundary plus any k - j
+// of the vertices neither in R nor on its boundary. grow enumerates the sets
+// R by deciding frontier vertices one at a time, reached or blocked, and
+// tallies those counts. Every R has one decision path, so none is counted
+// twice. Only the smallest |R| is wanted, so a branch whose lower bound
+// exceeds the best size found is cut: it holds no set of the smallest size.
+//
+// The same search solves a subproblem: a universe U of vertices that may be
+// blocked or reached, a frontier in it, and a number of vertices of U to
+// block, counting only the vertices of U that end up reached. The whole
+// problem is U = 2..n with the frontier D; pieces (below) are others.
+//
+// Techniques, cheapest first; each ends a branch or shrinks it, and the
+// build with BLOCKREACH_PLAIN leaves out the last two, as a second route to
+// the same answers for the tests:
+//  - closing: when every vertex still reachable must end up reached or
+//    blocked, the branch is one binomial;
+//  - paths: a lower bound from disjoint paths out of the frontier;
+//  - force: Menger's theorem finds vertices that cannot be cut off any more;
+//  - pieces: when the reachable vertices fall apart into pieces no edge
+//    joins, each is solved alone and the results combine.
+// Cost: exponential in the worst case, like the problem; in practice the
+// bounds keep the tree small (see bench/). Every routine works on sets of
+// any width, its set operations costing one step a word.
+#ifdef BLOCKREACH_PLAIN
+static constexpr bool plain = true;
+#else
+static constexpr bool plain = false;
+#endif
+// Depths (decisions from the root) above which force and pieces run: both
+// cost O(n) or more a node, and nodes near the root are few. Deeper nodes
+// inherit the forced set; measured on bench/, looking for pieces at every
+// depth made random graphs 1.4 times slower.
+static constexpr int forcedepth = 2, piecedepth = 4;
+static constexpr int nobest = 1 << 30; // more than any reach count
+
+template <int words, class N> struct Search {
+  using Bits = Set<words>;
+  static constexpr int cap = 64 * words; // vertex numbers 0..cap-1
+
+  // Tally -- the smallest reach count a search found, how many blocking
+  // sets give it, the lexicographically first of them, and every vertex in
+  // one
+  struct Tally {
+    int best = nobest;
+    N ways = 0;
+    Bits first{}, some{};
+  };
+
+  std::vector<Bits> V, P; // V[a]: the successors of a; P[b]: predecessors
+  Bits all{};             // the vertices 2..n, which may be blocked
+  Bits D{};               // what blocking must cover to isolate vertex 1
+  Bits fixed{};           // see optimum
+  int best = 0;           // the smallest reach count
+  Binomials<N> C;         // C(a, b): a choose b
+  // Scratch arrays of vertices for paths, spread and disjoint, which call
+  // no routine that uses them: on the stack for narrow sets, where they
+  // are small, and in sc for wide ones, where they would make the frames
+  // of a deep search large.
+  static constexpr bool onstack = words <= 2;
+  std::vector<int> sc;
+  int *scratch(int *local, int at) { return onstack ? local : sc.data() + at; }
+  // pieces' tables, one set for each depth at which it runs
+  std::vector<Bits> parts[piecedepth];
+  std::vector<Tally> TT[piecedepth], SS[piecedepth], NN[piecedepth];
+
+  // Search -- the graph from adj: n + 1 rows of successors, then n + 1 of
+  // predecessors, `words` words a row
+  explicit Search(const std::vector<u64> &adj)
+      : V(n + 1), P(n + 1), sc(onstack ? 0 : 12 * cap + 1) {
+    for (int a = 0; a <= n; a++) {
+      std::memcpy(V[a].w, adj.data() + a * words, sizeof(Bits));
+      std::memcpy(P[a].w, adj.data() + (n + 1 + a) * words, sizeof(Bits));
+    }
+  }
+
+  // record -- w blocking sets with reach count r, the first of them S, M
+  // the vertices in any of them. Of two sets of one size, the first in
+  // lexicographic order holds the lowest vertex that only one of them holds.
+  static void record(Tally *t, int r, const N &w, const Bits &S,
+                     const Bits &M) {
+    if (zero(w) || r > t->best) return;
+    if (r < t->best) t->best = r, t->ways = 0, t->some = Bits{};
+    Bits d = S ^ t->first;
+    if (zero(t->ways) || (lowbit(d) & S)) t->first = S;
+    t->ways += w, t->some |= M;
+  }
+
+  // some -- s when a > 0, else nothing: the vertices in any a-set of s
+  static Bits some(const Bits &s, int a) { return a > 0 ? s : Bits{}; }
+
+  // spread -- the vertices reached from `from` through the set `in` (from
+  // lies in it), along edges, or both ways with `both`. Each reached
+  // vertex's successors are looked at once.
+  Bits spread(const Bits &from, const Bits &in, bool both = false) {
+    Bits R = from;
+    if constexpr (words == 1) {
+      for (u64 todo = from.w[0]; todo;) {
+        int v = std::countr_zero(todo);
+        todo &= todo - 1;
+        u64 w = (V[v].w[0] | (both ? P[v].w[0] : 0)) & in.w[0] & ~R.w[0];
+        R.w[0] |= w, todo |= w;
+      }
+    } else {
+      int st0[onstack ? cap : 1], sp = 0; // reached, not yet looked at
+      int *st = scratch(st0, 0);
+      each(from, [&](int v) { st[sp++] = v; });
+      while (sp) {
+        int v = st[--sp];
+        Bits w = (both ? V[v] | P[v] : V[v]) & in & ~R;
+        R |= w;
+        each(w, [&](int u) { st[sp++] = u; });
+      }
+    }
+    return R;
+  }
+
+  // paths -- a lower bound on how many vertices of F and beyond `seen` end
+  // up reached when at most `left` more vertices are blocked. Each vertex of
+  // F starts a path; the paths grow one step at a time in turn, each through
+  // vertices outside `seen` and off the other paths, so they stay disjoint.
+  // A path with no blocked vertex is reached whole (its first vertex is a
+  // successor of R), and a blocked vertex spoils only the path it lies on,
+  // so at least the |F| - left shortest paths are reached whole. Cost: one
+  // step per vertex added to a path, O(n) words.
+  int paths(Bits seen, const Bits &F, int left) {
+    int e0[onstack ? 4 * cap + 1 : 1], *end = scratch(e0, cap), p = 0, ng = 0;
+    int *steps = end + cap, *grows = steps + cap, *len = grows + cap;
+    each(F, [&](int v) { end[p] = v, steps[p] = 0, grows[ng++] = p++; });
+    int most = 0; // the most steps of any path
+    while (ng)
+      for (int j = 0; j < ng;) {
+        int q = grows[j];
+        if (int u = firstof(V[end[q]] & ~seen); u >= 0) {
+          end[q] = u;
+          seen.add(u);
+          most = std::max(most, ++steps[q]), j++;
+        } else {
+          grows[j] = grows[--ng];
+        }
+      }
+    std::fill(len, len + most + 1, 0);
+    for (int q = 0; q < p; q++) len[steps[q]]++; // len[l]: paths of l steps
+    int need = p - left, sum = need;
+    for (int l = 0; need > 0; l++) {
+      int t = std::min(need, len[l]);
+      sum += t * l, need -= t;
+    }
+    return sum;
+  }
+
+  // disjoint -- how many vertex-disjoint paths run from F to t through the
+  // vertices `in` (t not in F or in), counting at most `most`. Augmenting
+  // paths, found breadth first, in the graph where each vertex is an entry
+  // and an exit joined by an arc of capacity one. busy: the vertices on a
+  // path so far; pv[u]: the vertex before u on its path (0: u is its first,
+  // in F); nx[u]: the one after u. Cost: O(most * n) set steps.
+  int disjoint(const Bits &F, const Bits &in, int t, int most) {
+    int s0[onstack ? 6 * cap : 1], *pv = scratch(s0, 6 * cap), flow = 0;
+    int *nx = pv + cap, *q = nx + cap, *par = q + 2 * cap; // par, q: nodes
+    // 2u (the entry of u) and 2u + 1 (its exit)
+    Bits busy{};
+    while (flow < most) {
+      Bits ve = F & in, vx{}; // entries and exits visited
+      int qt = 0, found = -1;
+      each(ve, [&](int u) { q[qt] = 2 * u, par[q[qt++]] = -1; });
+      for (int qh = 0; qh < qt && found < 0; qh++) {
+        int x = q[qh], u = x >> 1;
+        bool onu = busy.has(u);
+        if (!(x & 1)) { // from an entry: through u, or back along its path
+          int y = !onu ? u : pv[u];
+          if (y && !vx.has(y)) vx.add(y), par[2 * y + 1] = x, q[qt++] = 2 * y + 1;
+        } else if (V[u].has(t) && !(onu && nx[u] == t)) {
+          found = x;
+        } else { // from an exit: along an unused edge, or back into u
+          Bits w = V[u] & in & ~ve;
+          if (onu) w.del(nx[u]);
+          if (onu && !ve.has(u)) w.add(u);
+          ve |= w;
+          each(w, [&](int y) { par[2 * y] = x, q[qt++] = 2 * y; });
+        }
+      }
+      if (found < 0) break;
+      nx[found >> 1] = t; // flip the augmenting path, arc by arc
+      for (int y = found, x = par[y]; y >= 0; y = x, x = x >= 0 ? par[x] : x) {
+        int a = x >> 1, b = y >> 1;
+        if (x < 0)
+          pv[b] = 0;
+        else if (a == b)
+          x & 1 ? busy.del(a) : busy.add(a);
+        else if (x & 1)
+          nx[a] = b, pv[b] = a; // an arc back along a path needs nothing
+      }
+      flow++;
+    }
+    return flow;
+  }
+
+  // force -- Q and the vertices of Wr (undecided, still reachable, not in
+  // F) that more than `left` disjoint paths reach from the frontier F
+  // through the undecided vertices `rest`. Blocking `left` vertices cuts at
+  // most `left` of those paths, so each such vertex ends up reached or
+  // blocked, and stays so further down the tree. A vertex with more than
+  // `left` predecessors in F or Q is one at once: one of them stays
+  // unblocked, and so reached. Cost: one max-flow (disjoint) per vertex, so
+  // it runs only near the root, and deeper nodes inherit Q.
+  Bits force(const Bits &F, const Bits &rest, const Bits &Wr, Bits Q,
+             int left) {
+    each(Wr & ~F & ~Q, [&](int v) {
+      if (popcount(P[v] & rest) <= left) return; // too few ways in
+      if (popcount(P[v] & (F | Q)) > left ||
+          disjoint(F, rest & ~Bits::bit(v), v, left + 1) > left)
+        Q.add(v);
+    });
+    return Q;
+  }
+
+  // pieces -- when the vertices Wr that may still be reached fall apart
+  // into pieces that no edge joins, nothing done in one piece changes what
+  // the others reach. Each piece is then solved alone, for every budget it
+  // may get (the blockable vertices `free` outside Wr take the rest of the
+  // budget and are never reached), and the results combine by a min-plus
+  // product over the budget, the counts of the smallest sums multiplied and
+  // added. Only results that can still match t->best are wanted, which
+  // bounds each piece's search. Returns false, at the cost of one pass over
+  // Wr, when Wr is one piece.
+  bool pieces(const Bits &X, const Bits &free, const Bits &Wr, const Bits &F,
+              const Bits &Q, int r, int left, int depth, Tally *t) {
+    std::vector<Bits> &part = parts[depth];
+    part.clear();
+    for (Bits todo = Wr; todo; todo &= ~part.back()) {
+      part.push_back(spread(lowbit(todo), Wr, true));
+      if (part.size() == 1 && part[0] == Wr) return false;
+    }
+    auto &T = TT[depth], &S = SS[depth], &Nx = NN[depth];
+    T.resize(left + 1), S.resize(left + 1), Nx.resize(left + 1);
+    Bits deadset = free & ~Wr;
+    int dead = popcount(deadset), room = dead, most = t->best - r;
+    for (int b = 0; b <= left; b++)
+      T[b] = {0, C(dead, b), lowest(deadset, b), some(deadset, b)};
+    for (const Bits &pc : part) {
+      int sz = popcount(pc);
+      for (int b = 0; b <= std::min(left, sz); b++) {
+        S[b] = {most, 0}; // unless the rest can take the other left - b
+        if (left - b <= dead + popcount(Wr) - sz)
+          grow(pc, Bits{}, Bits{}, F & pc, Q & pc, b, depth + 1, &S[b]);
+      }
+      for (int b = 0; b <= left; b++) {
+        Nx[b] = {};
+        for (int a = std::max(0, b - sz); a <= b && a <= room; a++)
+          if (!zero(T[a].ways) && !zero(S[b - a].ways))
+            record(&Nx[b], T[a].best + S[b - a].best, T[a].ways * S[b - a].ways,
+                   T[a].first | S[b - a].first, T[a].some | S[b - a].some);
+      }
+      std::swap(T, Nx);
+      room += sz;
+    }
+    record(t, r + T[left].best, T[left].ways, X | T[left].first,
+           X | T[left].some);
+    return true;
+  }
+
+  // close -- tally the branch where every vertex of Wr, the undecided
+  // vertices that may still be reached, ends up reached unless blocked: the
+  // fewest are reached with as many blocks in Wr as it can take, the rest
+  // among the blockable vertices `free` outside it; X is blocked already.
+  void close(const Bits &X, const Bits &Wr, const Bits &free, int r, int left,
+             Tally *t) const {
+    Bits in = Wr & free, out = free & ~Wr;
+    int wb = popcount(in), b = std::min(left, wb), c;
+    if ((c = r + popcount(Wr) - b) <= t->best)
+      record(t, c, C(wb, b) * C(popcount(out), left - b),
+             X | lowest(in, b) | lowest(out, left - b),
+             X | some(in, b) | some(out, left - b));
+  }
+
+  // grow -- tally into t the sets reached in the universe U, where R is
+  // reached, X blocked, F the undecided successors of R (the frontier), Q
+  // undecided vertices that will end up reached or blocked, and exactly
+  // `left` more vertices of U are to be blocked. depth: decisions so far.
+  // The search goes as deep as the vertices it reaches, so each level
+  // keeps only its sets here, and node does the rest.
+  void grow(const Bits &U, Bits R, Bits X, Bits F, Bits Q, int left, int depth,
+            Tally *t) {
+    Bits seen;
+    int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t)
+                    : nodeout(U, R, X, F, Q, seen, left, depth, t);
+    if (u < 0) return;
+    Bits v = Bits::bit(u);
+    grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t);
+    grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t);
+  }
+
+  [[gnu::noinline]] int nodeout(const Bits &U, Bits &R, const Bits &X,
+                                Bits &F, Bits &Q, Bits &seen, int left,
+                                int depth, Tally *t) {
+    return node(U, R, X, F, Q, seen, left, depth, t);
+  }
+
+  // node -- one node of grow: tally the branch and return -1 where it ends
+  // here, else the frontier vertex to branch on, with R, F and Q as the
+  // node leaves them and `seen` all that is decided or on the frontier
+  int node(const Bits &U, Bits &R, const Bits &X, Bits &F, Bits &Q, Bits &seen,
+           int left, int depth, Tally *t) {
+    while (Bits z = F & fixed) { // reached as soon as it is on the frontier
+      R |= lowbit(z), Q &= ~R;
+      F = (F & ~R) | (V[first(z)] & U & ~R & ~X);
+    }
+    int r = popcount(R), nf = popcount(F);
+    Bits rest = U & ~R & ~X, free = rest & ~fixed; // undecided; blockable
+    if (nf <= left) {                              // block the whole frontier
+      if (r <= t->best)
+        record(t, r, C(popcount(free) - nf, left - nf),
+               X | F | lowest(free & ~F, left - nf),
+               X | F | some(free & ~F, left - nf));
+      return -1;
+    }
+    if (left == 0) { // nothing more may be blocked: all F reaches is reached
+      int c = r + popcount(spread(F, rest));
+      if (c <= t->best) record(t, c, N(1), X, X);
+      return -1;
+    }
+    seen = ~U | R | X | F;
+    if (r + paths(seen, F, left) > t->best) return -1;
+    if (!plain && depth < forcedepth)
+      Q = force(F, rest, spread(F, rest), Q, left);
+    if (r + popcount(F | Q) - left > t->best) return -1;
+    Bits opens{}; // what the frontier opens
+    int u = -1, most = 0; // branch on the frontier vertex that opens the most
+    each(F, [&](int x) {
+      Bits o = V[x] & ~seen;
+      opens |= o;
+      if (int c = popcount(o); c > most) most = c, u = x;
+    });
+    if (u < 0) return close(X, F, free, r, left, t), -1; // nothing opens
+    // Wr, the undecided vertices that may still be reached, only where it
+    // can close the branch (all that opens is forced) or split it
+    bool closes = Q && !(opens & ~Q), split = !plain && depth < piecedepth;
+    Bits Wr = closes || split ? spread(F, rest) : Bits{};
+    if (closes && !(Wr & ~F & ~Q)) return close(X, Wr, free, r, left, t), -1;
+    if (split && pieces(X, free, Wr, F, Q, r, left, depth, t)) return -1;
+    return u;
+  }
+
+  // optimum -- the blocking sets of the smallest count that block every
+  // vertex of blk and none of unb: the search again, under those
+  // constraints, wanting only sets of the count already known. While it
+  // runs, the vertices `fixed` may not be blocked.
+  Tally optimum(const Bits &blk, const Bits &unb) {
+    Tally t{best - 1}; // vertex 1 is not in the search's count
+    fixed = unb;
+    grow(all, Bits{}, blk, D & ~blk, Bits{}, k - popcount(blk), 0, &t);
+    fixed = Bits{};
+    if (t.best != best - 1) t.ways = 0;
+    return t;
+  }
+
+  // bestlines -- every blocking set of the smallest count, one line each,
+  // in lexicographic order. The first is known from the search and goes out
+  // at once; listbest then finds them all, the first again, whose bytes
+  // flush drops.
+  void bestlines(const Tally &ans) {
+    putset(ans.first);
+    std::size_t len = on;
+    flush();
+    drop = len;
+    listbest(2, Bits{}, ans, true);
+  }
+
+  // listbest -- print, in lexicographic order, the t.ways blocking sets of
+  // the smallest count that block exactly blk among the vertices below v;
+  // every vertex in one of them is in t.some, and when `known`, the first
+  // of them is t.first. Deciding the vertices of t.some from v up in turn,
+  // blocked first, visits the sets in that order: optimum finds those that
+  // block the next one, and the rest are the others, so each choice costs
+  // one search. When one set is left, or every way to finish is of the
+  // smallest count, the lines are written straight out. Cost: at most n - 1
+  // searches a line, and far fewer when choices are free.
+  void listbest(int v, const Bits &blk, const Tally &t, bool known) {
+    if (known && t.ways == 1) return putset(t.first);
+    int left = k - popcount(blk);
+    Bits later = t.some & ~blk & ~Bits::below(v);
+    if (t.ways == C(popcount(later), left)) return isolate(blk, later, left);
+    v = first(later);
+    Bits b = Bits::bit(v);
+    Tally tb = optimum(blk | b, all & Bits::below(v) & ~blk);
+    if (!zero(tb.ways)) listbest(v + 1, blk | b, tb, true);
+    if (t.ways > tb.ways)
+      listbest(v + 1, blk, {best, t.ways - tb.ways, Bits{}, t.some & ~b}, false);
+  }
+
+  // dot -- the graph in Graphviz DOT, with the first blocking set of the
+  // smallest count marked: blocked vertices dark boxes, those vertex 1 still
+  // reaches red, the rest white; vertex 1 doubled. The label says what the
+  // picture shows.
+  void dot(const Tally &ans) {
+    Bits blk = ans.first, reached = spread(Bits::bit(1), ~blk);
+    putf("digraph blockreach {\n  labelloc=t;\n  label=\"k = %d: ", k);
+    if (!zero(ans.ways)) {
+      putf("the fewest reached, %d (red), by ", ans.best);
+      putnum(ans.ways);
+      put(" of ", 4);
+      putnum(C(n - 1, k));
+      putf(" blocking sets; shown: blocking ");
+      bool any = false;
+      each(blk, [&](int v) {
+        if (any) put(" ", 1);
+        putnum(static_cast<u64>(v)), any = true;
+      });
+      putf("%s\";\n", any ? " (dark)" : "nothing");
+    } else {
+      putf("no set of k vertices to block\";\n");
+    }
+    putf("  node [shape=circle, style=filled, fillcolor=white];\n");
+    for (int v = 1; v <= n; v++) {
+      const char *style =
+          v == 1          ? "fillcolor=\"#f4a582\", shape=doublecircle"
+          : blk.has(v)    ? "fillcolor=\"#404040\", fontcolor=white, shape=box"
+          : reached.has(v) ? "fillcolor=\"#f4a582\""
+                           : nullptr;
+      if (style)
+        putf("  %d [%s];\n", v, style);
+      else
+        putf("  %d;\n", v);
+    }
+    for (int a = 1; a <= n; a++)
+      each(V[a], [&](int b) { putf("  %d -> %d;\n", a, b); });
+    putf("}\n");
+  }
+
+  // run -- answer the problem in the output mode: the summary, after the
+  // isolation lines, or the sets of the smallest count, or the picture
+  void run(int mode) {
+    if (k < 0 || k > n - 1) {
+      if (mode == 'D') dot({});
+      return;
+    }
+    Tally ans;
+    C.init(n - 1, k);
+    all = Bits::below(n + 1) & ~Bits::below(2);
+    D = V[1] & all;
+    int d = popcount(D);
+    if (d <= k) {
+      ans = {1, C(n - 1 - d, k - d), D | lowest(all & ~D, k - d), Bits{}};
+    } else {
+      grow(all, Bits{}, Bits{}, D, Bits{}, k, 0, &ans);
+      ans.best++; // vertex 1
+    }
+    best = ans.best;
+    if (mode == 'D') return dot(ans);
+    if (d <= k && mode != 's') isolate(D, all & ~D, k - d);
+    if (d > k && mode == 'b') bestlines(ans);
+    putnum(ans.best);
+    put(" ", 1);
+    putnum(ans.ways);
+  }
+};
