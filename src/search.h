@@ -84,7 +84,7 @@ template <int words, class N> struct Search {
   // Search -- the graph from adj: n + 1 rows of successors, then n + 1 of
   // predecessors, `words` words a row
   explicit Search(const std::vector<u64> &adj)
-      : V(n + 1), P(n + 1), sc(onstack ? 0 : 12 * cap + 1) {
+      : V(n + 1), P(n + 1), sc(18 * cap + 2) {
     for (int a = 0; a <= n; a++) {
       std::memcpy(V[a].w, adj.data() + a * words, sizeof(Bits));
       std::memcpy(P[a].w, adj.data() + (n + 1 + a) * words, sizeof(Bits));
@@ -277,6 +277,71 @@ template <int words, class N> struct Search {
     return true;
   }
 
+  // dominated -- tally at once the branch of a node where exactly one more
+  // vertex is to be blocked. Blocking b in Cl, all that F reaches through
+  // the undecided vertices `rest`, leaves reached all of Cl but b and the
+  // vertices b dominates (those that every path from F to them passes b) in
+  // Cl with a root that leads to F; blocking a vertex outside Cl leaves all
+  // of Cl reached. One dominator tree gives every b's count: Cooper, Harvey
+  // and Kennedy's iteration over reverse postorder, which settles in a few
+  // passes. Cost: a few passes over the edges in Cl, where the search
+  // would visit a node for each vertex of Cl and spread through Cl at each.
+  void dominated(const Bits &X, const Bits &F, const Bits &rest,
+                 const Bits &free, int r, Tally *t) {
+    Bits Cl = spread(F, rest), vis{};
+    int *po = sc.data() + 12 * cap, *post = po + cap, *stk = post + cap;
+    int *pos = stk + cap, *idom = pos + cap, *size = idom + cap + 1, np = 0;
+    each(F, [&](int f) { // depth first from the root, postorder into post
+      if (vis.has(f)) return;
+      int sp = 0;
+      vis.add(f), stk[sp++] = f, pos[f] = 0;
+      while (sp) {
+        int u = stk[sp - 1], w = nextof(V[u] & Cl & ~vis, pos[u]);
+        if (w < 0) {
+          po[u] = np, post[np++] = u, sp--;
+        } else {
+          pos[u] = w + 1;
+          vis.add(w), stk[sp++] = w, pos[w] = 0;
+        }
+      }
+    });
+    // idom[i]: the immediate dominator of post[i], as a postorder number
+    // (np: the root), -1 while unknown
+    auto meet = [&](int a, int b) {
+      while (a != b) {
+        while (a < b) a = idom[a];
+        while (b < a) b = idom[b];
+      }
+      return a;
+    };
+    std::fill(idom, idom + np, -1);
+    idom[np] = np;
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int i = np - 1; i >= 0; i--) {
+        int v = post[i], d = F.has(v) ? np : -1;
+        each(P[v] & Cl, [&](int p) {
+          if (int j = po[p]; p != v && idom[j] >= 0) d = d < 0 ? j : meet(j, d);
+        });
+        if (d != idom[i]) idom[i] = d, changed = true;
+      }
+    }
+    int most = 0, ways = 0, lo = -1; // the most b cuts off; how many b do
+    Bits M{};
+    std::fill(size, size + np, 1);
+    for (int i = 0; i < np; i++) {
+      if (idom[i] < np) size[idom[i]] += size[i];
+      if (int b = post[i]; free.has(b)) {
+        if (size[i] > most) most = size[i], ways = 0, M = Bits{}, lo = b;
+        if (size[i] == most) ways++, M.add(b), lo = std::min(lo, b);
+      }
+    }
+    if (ways)
+      record(t, r + np - most, N(ways), X | Bits::bit(lo), X | M);
+    if (Bits out = free & ~Cl)
+      record(t, r + np, N(popcount(out)), X | lowbit(out), X | out);
+  }
+
   // close -- tally the branch where every vertex of Wr, the undecided
   // vertices that may still be reached, ends up reached unless blocked: the
   // fewest are reached with as many blocks in Wr as it can take, the rest
@@ -339,6 +404,7 @@ template <int words, class N> struct Search {
     }
     seen = ~U | R | X | F;
     if (r + paths(seen, F, left) > t->best) return -1;
+    if (!plain && left == 1) return dominated(X, F, rest, free, r, t), -1;
     if (!plain && depth < forcedepth)
       Q = force(F, rest, spread(F, rest), Q, left);
     if (r + popcount(F | Q) - left > t->best) return -1;

@@ -78,6 +78,16 @@ template <int W> int firstof(const Set<W> &s) {
   return -1;
 }
 
+// nextof -- the lowest vertex of s from v on, or -1 when there is none
+template <int W> int nextof(const Set<W> &s, int v) {
+  int i = v >> 6;
+  if (i >= W) return -1;
+  if (u64 x = s.w[i] & (~u64{0} << (v & 63))) return 64 * i + std::countr_zero(x);
+  for (i++; i < W; i++)
+    if (s.w[i]) return 64 * i + std::countr_zero(s.w[i]);
+  return -1;
+}
+
 // lowbit -- the lowest vertex of s as a set (s & -s); empty for empty s
 template <int W> Set<W> lowbit(const Set<W> &s) {
   Set<W> r{};
