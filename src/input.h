@@ -197,20 +197,20 @@ static void vertex(int v, int n, long long at) {
         v == 0 ? " (vertices are numbered from 1)" : "");
 }
 
-// tail -- what the input already read shows after the last number, on
-// line `line`: whether that line, with `on` numbers of edges (-1: none is
-// an edge), ends with an odd count, and whether more follows than blanks
-// and, in a line format (comment, its comment mark, not 0), the rest of
-// that line and comment lines. `edges` and `header` name what the header
-// line counts (m of them), for the warning.
-static void tail(long long line, int on, int comment, const char *edges,
-                 const char *header, long long m) {
+// tail -- warn when the input already read shows more after the last
+// number than blanks and, in a line format (comment, its comment mark, not
+// 0), the rest of that line and comment lines. `header` names the line
+// that holds the count m, and `count` the count. (A line of edges with an
+// odd count of numbers is always found before this: the counts add up to
+// 2m.)
+static void tail(int comment, const char *header, const char *count,
+                 long long m) {
   long long l = ln, more = 0;
-  bool ended = ip == ie && eof, word = false, skip = comment != 0;
+  bool word = false, skip = comment != 0;
   for (std::size_t p = ip; p < ie && !more; p++) {
     int c = ib[p];
     if (c == '\n') {
-      ended = true, l++, word = false, skip = false;
+      l++, word = false, skip = false;
     } else if (space(c)) {
       word = false;
     } else {
@@ -219,19 +219,11 @@ static void tail(long long line, int on, int comment, const char *edges,
       word = true;
     }
   }
-  if (!more && ended && on > 0 && on % 2)
-    warn(wodd,
-         "line %lld: an odd count of numbers, %d, on a line of edges "
-         "\"a b\"",
-         line, on);
-  if (more && m > 0)
+  if (more)
     warn(wtail,
-         "line %lld: more input after the last of the %lld %s the %s "
-         "counts, ignored",
-         more, m, edges, header);
-  else if (more)
-    warn(wtail, "line %lld: more input after a %s that counts no %s, ignored",
-         more, header, edges);
+         "line %lld: more input after all that the %s counts (%s = "
+         "%lld), ignored",
+         more, header, count, m);
 }
 
 // readnmk -- the default format: "n m k", then m pairs "a b". A negative m
@@ -277,7 +269,7 @@ template <class Header, class Arc> static void readnmk(Header header, Arc arc) {
     arc(e[0], e[1]);
     if (undirected) arc(e[1], e[0]);
   }
-  tail(line, m > 0 ? on : -1, 0, "edges", "header", m);
+  tail(0, "header", "m", m);
 }
 
 // Line formats: a line holds fields separated by blanks (a carriage return
@@ -487,7 +479,7 @@ static void readdimacs(Header header, Arc arc) {
   }
   if (got < m)
     die("%sline %lld: input ends after %d of %d edges", inname, lastln, got, m);
-  tail(at, -1, 'c', "edges", "problem line", m);
+  tail('c', "problem line", "M", m);
 }
 
 // lower -- s in lower case, for the banner's words, which ignore case
@@ -562,7 +554,7 @@ template <class Header, class Arc> static void readmtx(Header header, Arc arc) {
   if (got < m)
     die("%sline %lld: input ends after %d of %d entries", inname, lastln, got,
         m);
-  tail(at, -1, '%', "entries", "size line", m);
+  tail('%', "size line", "NNZ", m);
 }
 
 // readgraph -- read and check the problem in the format asked for:
