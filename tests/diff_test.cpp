@@ -10,37 +10,12 @@
 
 namespace {
 
-// lines -- whether -b's output lists as many sets as its summary counts
-bool counted(const std::string &out) {
-  if (out.empty()) return true; // no blocking set at all
-  auto lines = std::count(out.begin(), out.end(), '\n');
-  return std::to_string(lines) == out.substr(out.rfind(' ') + 1);
-}
-
-// agree -- both programs on one input, in the default mode and with -b
-// (every blocking set of the smallest count); false (with the input
-// reported) when they differ, or when -b's lines are not its count.
+// agree -- the program and the reference on one input, in the default
+// mode and with -b; false, with the input reported, when they differ
 bool agree(const std::string &in) {
-  for (const char *mode : {"", "-b"}) {
-    std::vector<std::string> args;
-    if (*mode) args.push_back(mode);
-    Result want = run(REFERENCE, in, nullptr, args);
-    if (want.status == 3) return true; // too many sets for the reference
-    Result got = run(BLOCKREACH, in, nullptr, args);
-    bool same = got.out == want.out && got.status == want.status &&
-                (got.status != 0 || got.err.empty()) &&
-                (!*mode || counted(got.out));
-    if (!same) {
-      ADD_FAILURE() << "input:\n"
-                    << in << "\nreference " << mode << " (" << want.status
-                    << "):\n"
-                    << want.out << "\nblockreach " << mode << " ("
-                    << got.status << "):\n"
-                    << got.out << got.err;
-      return false;
-    }
-  }
-  return true;
+  std::string d = differ(REFERENCE, BLOCKREACH, in);
+  if (!d.empty()) ADD_FAILURE() << d;
+  return d.empty();
 }
 
 // sweep -- `count` problems with n in [lo, hi], every family, k from -1

@@ -102,10 +102,10 @@ inline Problem gen(std::mt19937_64 &rng, Family fam, int n, int k, int deg = 2,
 // succ1 -- how many distinct successors vertex 1 has besides itself. With
 // more than k, no blocking set isolates it and the answer is one line.
 inline int succ1(const Problem &p) {
-  std::uint64_t s = 0;
+  std::vector<bool> s(p.n + 1);
   for (auto [a, b] : p.edges)
-    if (a == 1 && b != 1) s |= std::uint64_t{1} << b;
-  return std::popcount(s);
+    if (a == 1 && b != 1) s[b] = true;
+  return (int)std::count(s.begin(), s.end(), true);
 }
 
 // relabel -- the same problem with 2..n renamed by a random permutation and
@@ -262,6 +262,38 @@ inline Problem treeCross(std::mt19937_64 &rng, int n, int root, int cross,
     if (a != b) r.edges.push_back({a, b});
   }
   return r;
+}
+
+// circulant -- every vertex v points at the r vertices after it on the
+// cycle 1, 2, ..., n, 1 (r < n). Any r - 1 blocked vertices leave each
+// vertex a free one among the next r, so walking forward from vertex 1
+// reaches every free vertex.
+inline Problem circulant(int n, int r, int k) {
+  Problem p{n, k, {}};
+  for (int v = 1; v <= n; v++)
+    for (int j = 1; j <= r; j++) p.edges.push_back({v, 1 + (v - 1 + j) % n});
+  return p;
+}
+
+// embed -- the problem on n >= small.n vertices: vertex 1 stays, 2..small.n
+// go to random distinct vertices, and `extra` random edges leave vertices
+// outside that image. Nothing vertex 1 reaches leads to them, so every
+// reach count is that of `small`, while the blocking sets are those of n.
+inline Problem embed(const Problem &small, int n, int extra,
+                     std::mt19937_64 &rng) {
+  std::vector<int> to(n + 1);
+  std::iota(to.begin(), to.end(), 0);
+  if (n > 2) std::shuffle(to.begin() + 2, to.end(), rng);
+  Problem p{n, small.k, {}};
+  for (auto [a, b] : small.edges) p.edges.push_back({to[a], to[b]});
+  std::vector<bool> image(n + 1);
+  for (int v = 1; v <= small.n; v++) image[to[v]] = true;
+  for (int i = 0; i < extra && n > small.n; i++) {
+    int a = 1 + (int)(rng() % n), b = 1 + (int)(rng() % n);
+    if (!image[a]) p.edges.push_back({a, b});
+  }
+  std::shuffle(p.edges.begin(), p.edges.end(), rng);
+  return p;
 }
 
 enum Shape {

@@ -1,5 +1,6 @@
 // proc.h -- run a program on a given standard input and collect what it did.
 #pragma once
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -177,4 +178,56 @@ inline Result run(const std::string &exe, const std::string &in,
           killed,
           ru.ru_utime.tv_sec + ru.ru_stime.tv_sec +
               1e-6 * (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec)};
+}
+
+// counted -- whether -b's output lists as many sets as its summary counts
+inline bool counted(const std::string &out) {
+  if (out.empty()) return true; // no blocking set at all
+  auto lines = std::count(out.begin(), out.end(), '\n');
+  return std::to_string(lines) == out.substr(out.rfind(' ') + 1);
+}
+
+// shown -- an output for a report: whole when short, else its size, its
+// first line, its summary and the line where it first parts from `other`
+inline std::string shown(const std::string &out, const std::string &other) {
+  if (out.size() <= 2000) return out;
+  auto line = [&](std::size_t at) { // the line that holds byte `at`
+    std::size_t b = at == 0 ? 0 : out.rfind('\n', at - 1);
+    b = b == std::string::npos ? 0 : b + (at != 0);
+    return out.substr(b, out.find('\n', b) - b);
+  };
+  std::size_t d =
+      std::mismatch(out.begin(), out.end(), other.begin(), other.end()).first -
+      out.begin();
+  auto lines = [&](std::size_t end) {
+    return std::to_string(std::count(out.begin(), out.begin() + end, '\n'));
+  };
+  return std::to_string(out.size()) + " bytes, " + lines(out.size()) +
+         " lines; first: \"" + line(0) + "\"; summary: \"" +
+         out.substr(out.rfind('\n') + 1) + "\"; after " + lines(d) +
+         " lines the same: \"" + line(d) + "\"\n";
+}
+
+// differ -- the reference `ref` and the program `exe` on the input `in`, in
+// the default mode and with -b (whose lines must also number what its
+// summary counts); empty when they agree byte for byte or the reference
+// declines (status 3), else a report that gives the input and both answers.
+inline std::string differ(const std::string &ref, const std::string &exe,
+                          const std::string &in) {
+  for (const char *mode : {"", "-b"}) {
+    std::vector<std::string> args;
+    if (*mode) args.push_back(mode);
+    Result want = run(ref, in, nullptr, args);
+    if (want.status == 3) return "";
+    Result got = run(exe, in, nullptr, args);
+    bool same = got.out == want.out && got.status == want.status &&
+                (got.status != 0 || got.err.empty()) &&
+                (!*mode || counted(got.out));
+    if (!same)
+      return "input:\n" + in + "\nreference " + mode + " (" +
+             std::to_string(want.status) + "):\n" + shown(want.out, got.out) +
+             "\nblockreach " + mode + " (" + std::to_string(got.status) +
+             "):\n" + shown(got.out, want.out) + got.err;
+  }
+  return "";
 }

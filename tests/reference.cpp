@@ -1,57 +1,71 @@
 // reference -- the plain exhaustive method, kept slow on purpose so that it
 // is obviously right: every blocking set in turn, one depth-first traversal
-// from vertex 1 each, vertex 1 counted once, counts in 64 bits.
+// from vertex 1 each, vertex 1 counted once, counts of any size (GMP).
 //
 // With the argument "-b" it prints every blocking set of the smallest reach
 // count instead of the isolating ones: a first pass finds that count, a
 // second prints them.
 //
 // It also judges its input on its own, token by token, and says only
-// "invalid" (status 1) where the program would refuse it. It declines
-// (status 3) a problem with more blocking sets than a test should wait for,
-// unless it is run with the argument "all".
+// "invalid" (status 1) where the program would refuse it (n outside
+// 1..10000 among the rest). It declines (status 3) a problem with more
+// blocking sets than a test should wait for, unless it is run with the
+// argument "all".
 #include <cstdio>
+#include <gmpxx.h>
 #include <iostream>
 #include <string>
 #include <vector>
 
-std::vector<int> V[55]; // successor lists, in input order
+std::vector<std::vector<int>> V; // successor lists, in input order
 int n;
-int A[55];       // 0 free, 1 blocked, 2 reached
-long long B[55]; // blocking sets by reach count
-int shown = 1;   // the reach count whose blocking sets are printed
-bool quiet;      // print no set (the first pass with -b)
+std::vector<int> A;       // 0 free, 1 blocked, 2 reached
+std::vector<mpz_class> B; // blocking sets by reach count
+std::vector<int> chosen;  // the blocking set, in increasing order
+std::vector<int> seen;    // the vertices reached, in the order found
+std::vector<int> stack;   // reached vertices whose successors are unseen
+int shown = 1;            // the reach count whose blocking sets are printed
+bool quiet;               // print no set (the first pass with -b)
 
-int ff(int x) {
-  int c = 1;
-  for (int w : V[x])
-    if (A[w] == 0) {
-      A[w] = 2;
-      c += ff(w);
-    }
-  return c;
+// ff -- mark what vertex 1 reaches around the blocked vertices, and list
+// it in `seen`; an explicit stack, so that n = 10000 needs no deep calls
+void ff() {
+  seen.assign(1, 1);
+  stack.assign(1, 1);
+  A[1] = 2;
+  while (!stack.empty()) {
+    int x = stack.back();
+    stack.pop_back();
+    for (int w : V[x])
+      if (A[w] == 0) {
+        A[w] = 2;
+        seen.push_back(w);
+        stack.push_back(w);
+      }
+  }
 }
 
+// f -- every way to block `a` more vertices from b..n, each counted and,
+// at the shown reach count, printed
 void f(int a, int b) {
   if (a == 0) {
-    A[1] = 2;
-    int c = ff(1);
+    ff();
+    int c = (int)seen.size();
     B[c]++;
     if (c == shown && !quiet) {
-      for (int i = 1; i <= n; i++)
-        if (A[i] == 1) std::printf("%d ", i);
+      for (int i : chosen) std::printf("%d ", i);
       std::printf("\n");
     }
-    for (int i = 0; i <= n; i++)
-      if (A[i] == 2) A[i] = 0;
+    for (int i : seen) A[i] = 0;
     return;
   }
-  for (int i = b; i <= n; i++)
-    if (A[i] == 0) {
-      A[i] = 1;
-      f(a - 1, i);
-      A[i] = 0;
-    }
+  for (int i = b; i <= n; i++) {
+    A[i] = 1;
+    chosen.push_back(i);
+    f(a - 1, i + 1);
+    chosen.pop_back();
+    A[i] = 0;
+  }
 }
 
 [[noreturn]] void invalid() {
@@ -77,9 +91,10 @@ long long number() {
 }
 
 int main(int argc, char **argv) {
-  n = (int)number();
-  long long m = number(), k = number();
-  if (n < 1 || n > 54) invalid();
+  long long nn = number(), m = number(), k = number();
+  if (nn < 1 || nn > 10000) invalid();
+  n = (int)nn;
+  V.resize(n + 1);
   for (long long i = 0; i < m; i++) {
     long long a = number();
     if (a < 1 || a > n) invalid();
@@ -88,23 +103,25 @@ int main(int argc, char **argv) {
     V[a].push_back((int)b);
   }
   if (k < 0 || k > n - 1) return 0;
-  double sets = 1;
-  for (long long i = 0; i < k; i++) sets = sets * (n - 1 - i) / (i + 1);
+  mpz_class sets;
+  mpz_bin_uiui(sets.get_mpz_t(), n - 1, k);
   bool all = false, best = false;
   for (int i = 1; i < argc; i++)
     all |= std::string(argv[i]) == "all", best |= std::string(argv[i]) == "-b";
-  if (sets > 3e6 && !all) return 3;
+  if (sets > 3000000 && !all) return 3;
+  A.assign(n + 1, 0);
+  B.assign(n + 1, 0);
   if (best) {
     quiet = true;
     f((int)k, 2);
     while (B[shown] == 0) shown++;
-    for (int c = 0; c <= 54; c++) B[c] = 0;
+    B.assign(n + 1, 0);
     quiet = false;
   }
   f((int)k, 2);
   for (int c = 1; c <= n; c++)
     if (B[c] > 0) {
-      std::printf("%d %lld", c, B[c]);
+      std::printf("%d %s", c, B[c].get_str().c_str());
       break;
     }
   return 0;
