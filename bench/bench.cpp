@@ -184,7 +184,9 @@ std::string cell(const Solved &s, double program, const std::string &skip) {
   if (!skip.empty()) return skip + " | ";
   if (s.timedout) return "> " + std::to_string((int)solverLimit) + " s | ";
   if (!s.done) return s.why + " | ";
-  std::snprintf(c, sizeof c, "%.3f s | %.0fx", s.seconds, s.seconds / program);
+  double r = s.seconds / program;
+  std::snprintf(c, sizeof c, r < 10 ? "%.3f s | %.2fx" : "%.3f s | %.0fx",
+                s.seconds, r);
   return c;
 }
 
