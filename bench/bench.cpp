@@ -21,7 +21,8 @@
 // 10), and prints them side by side with the program. (f) runs every
 // family at n = 100, 200, 500, 1000, 2000, 5000 and 10000 with k = 2, 10
 // and 50; --full takes k = 1, 2, 5, 10, 20 and 50, and --n and --k
-// (comma-separated) pick others. --write DIR writes (f)'s inputs there
+// (comma-separated) pick others; (f) ends with the inputs in
+// bench/hard/large. --write DIR writes (f)'s inputs there
 // (fF-nN-kK.txt, F the family's number) instead of timing them.
 #include "../tests/gen.h"
 #include "../tests/proc.h"
@@ -435,6 +436,16 @@ std::vector<int> list(const char *s) {
   return v;
 }
 
+// inputs -- the .txt files in a directory, sorted.
+std::vector<std::filesystem::path> inputs(const std::string &dir) {
+  std::vector<std::filesystem::path> v;
+  std::error_code ec;
+  for (auto &e : std::filesystem::directory_iterator(dir, ec))
+    if (e.path().extension() == ".txt") v.push_back(e.path());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
 // Large -- the program's result on one case of (f).
 struct Large {
   std::string answer; // or what went wrong
@@ -521,6 +532,29 @@ void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
                     l.peak ? std::to_string(l.peak).c_str() : "");
         std::fflush(stdout);
       }
+  // and the inputs in bench/hard/large that the hunt found slow
+  if (writeTo.empty())
+    for (auto &file : inputs(HARD "/large")) {
+      std::ifstream is(file);
+      std::string in((std::istreambuf_iterator<char>(is)), {});
+      Problem p = parse(in);
+      Large l = large1(in);
+      cases++, failed += l.failed;
+      if (!l.failed && !l.timedout && solvers)
+        versus("(f) hard/large/" + file.filename().string(), p, "", l.answer,
+               l.seconds);
+      if (!l.failed)
+        (p.n <= 1000 ? worst1000 : worst) =
+            std::max(p.n <= 1000 ? worst1000 : worst, l.seconds);
+      std::printf("| (f) hard/large/%s | %d | %d | `%s` | %s | %s |\n",
+                  file.filename().c_str(), p.n, p.k, l.answer.c_str(),
+                  l.failed ? "FAILED"
+                  : l.timedout
+                      ? ("> " + std::to_string((int)limit) + " s").c_str()
+                      : secs(l.seconds).c_str(),
+                  l.peak ? std::to_string(l.peak).c_str() : "");
+      std::fflush(stdout);
+    }
   std::printf("| (f) slowest at n <= 1000 | | | | %.4f s | |\n"
               "| (f) slowest at n > 1000 | | | | %.4f s | |\n"
               "| (f) failed | | | | %d of %d | |\n",
@@ -739,12 +773,7 @@ int main(int argc, char **argv) {
     add("17 paths of 3 and 1 of 2, last vertices joined, relabelled",
         relabel(paths(lengths(17, 3, 1, 2), EndsJoined, 17), srng));
     // and the inputs the hunt found hard, in bench/hard
-    std::vector<std::filesystem::path> hard;
-    std::error_code ec;
-    for (auto &e : std::filesystem::directory_iterator(HARD, ec))
-      if (e.path().extension() == ".txt") hard.push_back(e.path());
-    std::sort(hard.begin(), hard.end());
-    for (auto &f : hard) {
+    for (auto &f : inputs(HARD)) {
       std::ifstream is(f);
       std::string in((std::istreambuf_iterator<char>(is)), {});
       d.push_back({"hard/" + f.filename().string(), in});
