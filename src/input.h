@@ -381,8 +381,8 @@ static void readedges(Header header, Arc arc) {
     if (fresh && names.size() > static_cast<std::size_t>(maxn)) {
       char tok[40];
       escape(w.data(), w.size(), tok);
-      die("%sline %lld: more than %d vertices, the most there may be: %s",
-          inname, at, maxn, tok);
+      die("%sline %lld: %s would be vertex %d, past the limit of %d", inname,
+          at, tok, maxn + 1, maxn);
     }
     if (fresh) names.push_back(w);
     seen |= it->second == 1;
@@ -469,7 +469,7 @@ static void readdimacs(Header header, Arc arc) {
       char tok[40];
       escape(w.data(), w.size(), tok);
       die("%sline %lld: expected a line \"c ...\", \"p edge N M\", \"e U V\" "
-          "or \"a U V W\", not one starting %s",
+          "or \"a U V [W]\", not one starting %s",
           inname, at, tok);
     }
   }

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
             1},
         Row{"hash_comment", dimacs("1"), "# x\np edge 2 0\n", "",
             "line 1: expected a line \"c ...\", \"p edge N M\", \"e U V\" or "
-            "\"a U V W\", not one starting #",
+            "\"a U V [W]\", not one starting #",
             1},
         Row{"edge_before_p", dimacs("1"), "e 1 2\np edge 2 1\n", "",
             "line 1: an edge before the problem line \"p edge N M\"", 1},
@@ -332,6 +332,21 @@ INSTANTIATE_TEST_SUITE_P(
             "line 1: not a decimal integer: %% (comments need --format=edges)",
             1}),
     rowname);
+
+// The names past the limit are refused at the first of them.
+TEST(Reads, AtMostMaxnNames) {
+  std::string in;
+  for (int i = 1; i <= 10000; i++) in += "1 v" + std::to_string(i) + "\n";
+  Result r = run(BLOCKREACH, in, nullptr, {"--format=edges", "-k", "1"});
+  EXPECT_EQ(r.err, "blockreach: line 10000: v10000 would be vertex 10001, "
+                   "past the limit of 10000\n");
+  EXPECT_EQ(r.status, 1);
+  in.resize(in.rfind("1 v"));
+  r = run(BLOCKREACH, in, nullptr, {"--format=edges", "-k", "10000", "-s"});
+  EXPECT_EQ(r.err, "blockreach: warning: no set of 10000 vertices among the "
+                   "9999 besides the source: nothing to print\n");
+  EXPECT_EQ(r.status, 0);
+}
 
 // ---- Warnings ----
 
