@@ -14,9 +14,10 @@
 // 6), kills a run after L seconds (default 20), prints a line on every new
 // slowest case and every 30 seconds, and keeps the slowest input in
 // PREFIX.txt (default hunt-slowest), the four after it in PREFIX-2.txt to
-// PREFIX-5.txt at the end. --small keeps to n = 54. The second times the
-// program (or PATH) and OTHER on one input, R runs each (default 5), and
-// says whether they agree.
+// PREFIX-5.txt at the end, and when those ran out of time the slowest that
+// did not in PREFIX-finished.txt. --small keeps to n = 54. The second
+// times the program (or PATH) and OTHER on one input, R runs each (default
+// 5), and says whether they agree.
 #include "../tests/gen.h"
 #include "../tests/proc.h"
 #include "large.h"
@@ -192,8 +193,14 @@ int hunt(double seconds, int workers, std::uint64_t seed,
       std::printf("[%4.0f s] %ld runs, new slowest: %s\n", elapsed(), runs,
                   describe(pool[0]).c_str());
     } else if (elapsed() - last > 30) {
-      std::printf("[%4.0f s] %ld runs, slowest %s\n", elapsed(), runs,
-                  describe(pool[0]).c_str());
+      std::string done; // the slowest that finished, when the slowest did not
+      for (auto &g : pool)
+        if (!g.timedout) {
+          if (pool[0].timedout) done = "; finished: " + describe(g);
+          break;
+        }
+      std::printf("[%4.0f s] %ld runs, slowest %s%s\n", elapsed(), runs,
+                  describe(pool[0]).c_str(), done.c_str());
     } else {
       return;
     }
@@ -251,6 +258,16 @@ int hunt(double seconds, int workers, std::uint64_t seed,
     save(pool[i], file);
     std::printf("  %s: %s\n", file.c_str(), describe(pool[i]).c_str());
   }
+  // and the slowest that finished within the limit, when those above did not
+  for (auto &f : pool)
+    if (!f.timedout) {
+      if (pool[0].timedout) {
+        save(f, prefix + "-finished.txt");
+        std::printf("Slowest that finished: %s-finished.txt: %s\n",
+                    prefix.c_str(), describe(f).c_str());
+      }
+      break;
+    }
   return 0;
 }
 
