@@ -70,6 +70,7 @@ template <int words, class N> struct Search {
   Bits fixed{};           // see optimum
   int best = 0;           // the smallest reach count
   Binomials<N> C;         // C(a, b): a choose b
+  bool propagating = true; // whether nodes below forcedepth propagate
   // Scratch arrays of vertices for paths, spread and disjoint, which call
   // no routine that uses them: on the stack for narrow sets, where they
   // are small, and in sc for wide ones, where they would make the frames
@@ -232,6 +233,26 @@ template <int words, class N> struct Search {
     return Q;
   }
 
+  // propagate -- Q and the vertices of `rest` that the local rule of force
+  // proves entered (reached or blocked), applied until nothing more
+  // follows: a vertex with more than `left` predecessors entered (in F or
+  // Q) has one of them reached, as at most `left` are blocked. What it adds
+  // stays true down the tree, where fewer blocks are left. Cost: a pass
+  // over `rest`, and one over the successors of each vertex added.
+  Bits propagate(const Bits &F, const Bits &rest, Bits Q, int left) {
+    Bits E = F | Q; // entered
+    int st0[onstack ? cap : 1], *st = scratch(st0, 0), sp = 0;
+    each(rest & ~E, [&](int v) {
+      if (popcount(P[v] & E) > left) st[sp++] = v;
+    });
+    for (int i = 0; i < sp; i++) E.add(st[i]);
+    while (sp)
+      each(V[st[--sp]] & rest & ~E, [&](int w) {
+        if (popcount(P[w] & E) > left) E.add(w), st[sp++] = w;
+      });
+    return E & ~F;
+  }
+
   // pieces -- when the vertices Wr that may still be reached fall apart
   // into pieces that no edge joins, nothing done in one piece changes what
   // the others reach. Each piece is then solved alone, for every budget it
@@ -277,20 +298,18 @@ template <int words, class N> struct Search {
     return true;
   }
 
-  // dominated -- tally at once the branch of a node where exactly one more
-  // vertex is to be blocked. Blocking b in Cl, all that F reaches through
-  // the undecided vertices `rest`, leaves reached all of Cl but b and the
-  // vertices b dominates (those that every path from F to them passes b) in
-  // Cl with a root that leads to F; blocking a vertex outside Cl leaves all
-  // of Cl reached. One dominator tree gives every b's count: Cooper, Harvey
-  // and Kennedy's iteration over reverse postorder, which settles in a few
-  // passes. Cost: a few passes over the edges in Cl, where the search
-  // would visit a node for each vertex of Cl and spread through Cl at each.
-  void dominated(const Bits &X, const Bits &F, const Bits &rest,
-                 const Bits &free, int r, Tally *t) {
-    Bits Cl = spread(F, rest), vis{};
-    int *po = sc.data() + 12 * cap, *post = po + cap, *stk = post + cap;
-    int *pos = stk + cap, *idom = pos + cap, *size = idom + cap + 1, np = 0;
+  // domtree -- the dominator tree of Cl, all that F reaches through `rest`,
+  // with a root that leads to F: a vertex dominates those that every path
+  // from F to them passes. post[0..np) holds Cl in a depth-first postorder
+  // and size[i] how many vertices post[i] dominates, itself included.
+  // Cooper, Harvey and Kennedy's iteration over reverse postorder, which
+  // settles in a few passes. Returns np; the arrays are in sc. Cost: a few
+  // passes over the edges in Cl.
+  int *post, *size, *idom; // idom[i]: the immediate dominator of post[i],
+  int domtree(const Bits &F, const Bits &Cl) { // as a postorder number (np:
+    Bits vis{};                                // the root), -1 while unknown
+    int *po = sc.data() + 12 * cap, *stk = po + cap, *pos = stk + cap, np = 0;
+    idom = pos + cap, post = idom + cap + 1, size = post + cap;
     each(F, [&](int f) { // depth first from the root, postorder into post
       if (vis.has(f)) return;
       int sp = 0;
@@ -305,8 +324,6 @@ template <int words, class N> struct Search {
         }
       }
     });
-    // idom[i]: the immediate dominator of post[i], as a postorder number
-    // (np: the root), -1 while unknown
     auto meet = [&](int a, int b) {
       while (a != b) {
         while (a < b) a = idom[a];
@@ -326,20 +343,48 @@ template <int words, class N> struct Search {
         if (d != idom[i]) idom[i] = d, changed = true;
       }
     }
-    int most = 0, ways = 0, lo = -1; // the most b cuts off; how many b do
-    Bits M{};
     std::fill(size, size + np, 1);
-    for (int i = 0; i < np; i++) {
+    for (int i = 0; i < np; i++)
       if (idom[i] < np) size[idom[i]] += size[i];
+    return np;
+  }
+
+  // dominated -- tally at once the branch of a node where exactly one more
+  // vertex is to be blocked. Blocking b in Cl, all that F reaches through
+  // the undecided vertices `rest`, leaves reached all of Cl but the
+  // vertices b dominates (domtree); blocking a vertex outside Cl leaves all
+  // of Cl reached. Cost: one domtree, where the search would visit a node
+  // for each vertex of Cl and spread through Cl at each.
+  void dominated(const Bits &X, const Bits &F, const Bits &rest,
+                 const Bits &free, int r, Tally *t) {
+    Bits Cl = spread(F, rest), M{};
+    int np = domtree(F, Cl), most = 0, ways = 0, lo = -1; // the most one
+    for (int i = 0; i < np; i++)                         // block cuts off
       if (int b = post[i]; free.has(b)) {
         if (size[i] > most) most = size[i], ways = 0, M = Bits{}, lo = b;
         if (size[i] == most) ways++, M.add(b), lo = std::min(lo, b);
       }
-    }
-    if (ways)
-      record(t, r + np - most, N(ways), X | Bits::bit(lo), X | M);
+    if (ways) record(t, r + np - most, N(ways), X | Bits::bit(lo), X | M);
     if (Bits out = free & ~Cl)
       record(t, r + np, N(popcount(out)), X | lowbit(out), X | out);
+  }
+
+  // greedy -- what vertex 1 reaches beyond itself when k vertices are
+  // blocked one at a time, each the one that cuts off the most (domtree):
+  // a count some blocking set gives, so the search need look for nothing
+  // larger, which lets its bounds cut from the start. Cost: k domtrees.
+  int greedy() {
+    Bits X{};
+    for (int i = 0; i < k; i++) {
+      Bits rest = all & ~X, F = D & rest, Cl = spread(F, rest);
+      int np = domtree(F, Cl), b = -1;
+      for (int j = 0; j < np; j++)
+        if (b < 0 || size[j] > size[b]) b = j;
+      if (b < 0) break;
+      X.add(post[b]);
+    }
+    Bits rest = all & ~X;
+    return popcount(spread(D & rest, rest));
   }
 
   // close -- tally the branch where every vertex of Wr, the undecided
@@ -407,6 +452,8 @@ template <int words, class N> struct Search {
     if (!plain && left == 1) return dominated(X, F, rest, free, r, t), -1;
     if (!plain && depth < forcedepth)
       Q = force(F, rest, spread(F, rest), Q, left);
+    else if (!plain && propagating)
+      Q = propagate(F, rest, Q, left);
     if (r + popcount(F | Q) - left > t->best) return -1;
     Bits opens{}; // what the frontier opens
     int u = -1, most = 0; // branch on the frontier vertex that opens the most
@@ -526,6 +573,7 @@ template <int words, class N> struct Search {
     if (d <= k) {
       ans = {1, C(n - 1 - d, k - d), D | lowest(all & ~D, k - d), Bits{}};
     } else {
+      if (!plain) ans.best = greedy();
       grow(all, Bits{}, Bits{}, D, Bits{}, k, 0, &ans);
       ans.best++; // vertex 1
     }
