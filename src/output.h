@@ -51,12 +51,28 @@ static void putnum(const mpz_class &x) {
   put(line, std::min<std::size_t>(len, sizeof line - 1));
 }
 
+// vname -- how vertex v is written: its name in the input where vertices
+// have names, else its number
+static const std::string &vname(int v) {
+  static std::vector<std::string> text; // made on first use
+  if (text.empty()) {
+    text.resize(n + 1);
+    for (int u = 0; u <= n; u++)
+      text[u] = names.empty() || u == 0 ? std::to_string(u) : names[u];
+  }
+  return text[v];
+}
+
+// putvertex -- vertex v and a blank
+static void putvertex(int v) {
+  const std::string &t = vname(v);
+  put(t.data(), t.size());
+  put(" ", 1);
+}
+
 // putset -- the blocking set S as a line: each vertex and a blank
 template <int W> static void putset(const Set<W> &S) {
-  each(S, [](int v) {
-    putnum(static_cast<u64>(v));
-    put(" ", 1);
-  });
+  each(S, putvertex);
   put("\n", 1);
 }
 
@@ -153,11 +169,11 @@ template <int W> static void isolate(const Set<W> &S, const Set<W> &from, int t)
   To.assign(n + 1, 0), e.assign(t + 2, 0);
   std::vector<char> sl; // the text of S
   for (int v = 0; v <= n; v++) {
-    char d[16];
-    tl[v] = static_cast<int>(std::to_chars(d, d + 15, v).ptr - d);
-    d[tl[v]++] = ' ';
+    const std::string &d = vname(v);
+    tl[v] = static_cast<int>(d.size()) + 1;
     at[v] = dl;
-    if (S.has(v)) sl.insert(sl.end(), d, d + tl[v]), dl += tl[v];
+    if (S.has(v)) sl.insert(sl.end(), d.begin(), d.end()), sl.push_back(' ');
+    if (S.has(v)) dl += tl[v];
     if (from.has(v)) fr.push_back(v);
   }
   sl.push_back('\n');
@@ -168,10 +184,8 @@ template <int W> static void isolate(const Set<W> &S, const Set<W> &from, int t)
   Tt.assign(tt, 0);
   tt = 0;
   for (int v : fr) {
-    char d[16];
-    std::to_chars(d, d + 15, v);
     To[v] = static_cast<int>(tt);
-    std::memcpy(Tt.data() + tt, d, tl[v] - 1);
+    std::memcpy(Tt.data() + tt, vname(v).data(), tl[v] - 1);
     Tt[tt + tl[v] - 1] = ' ';
     std::memcpy(Tt.data() + tt + tl[v], sl.data() + at[v], dl - at[v] + 1);
     Tl[v] = tl[v] + dl - at[v] + 1;

@@ -520,42 +520,83 @@ template <int words, class N> struct Search {
   }
 
   // dot -- the graph in Graphviz DOT, with the first blocking set of the
-  // smallest count marked: blocked vertices dark boxes, those vertex 1 still
-  // reaches red, the rest white; vertex 1 doubled. The label says what the
-  // picture shows.
+  // smallest count marked: blocked vertices dark boxes, those the source
+  // still reaches salmon, the rest (cut off) white; the source doubled. The
+  // label says what is blocked, what it leaves reached and how many
+  // blocking sets do as well, and a legend names the kinds of vertex.
+  // Vertices keep their numbers as node names; named ones are labelled.
   void dot(const Tally &ans) {
+    static const char *const reachedstyle = "fillcolor=\"#f4a582\"",
+                             *const blockedstyle =
+                                 "fillcolor=\"#404040\", fontcolor=white, "
+                                 "shape=box";
+    auto quoted = [](const std::string &t) { // t in a DOT string
+      for (char c : t) {
+        if (c == '"' || c == '\\') put("\\", 1);
+        put(&c, 1);
+      }
+    };
     Bits blk = ans.first, reached = spread(Bits::bit(1), ~blk);
     putf("digraph blockreach {\n  labelloc=t;\n  label=\"k = %d: ", k);
     if (!zero(ans.ways)) {
-      putf("the fewest reached, %d (red), by ", ans.best);
-      putnum(ans.ways);
-      put(" of ", 4);
-      putnum(C(n - 1, k));
-      putf(" blocking sets; shown: blocking ");
+      putf("blocking ");
       bool any = false;
       each(blk, [&](int v) {
         if (any) put(" ", 1);
-        putnum(static_cast<u64>(v)), any = true;
+        quoted(vname(v)), any = true;
       });
-      putf("%s\";\n", any ? " (dark)" : "nothing");
+      putf("%s leaves %d of %d vertices reached, the fewest: ",
+           any ? "" : "nothing", ans.best, n);
+      putnum(ans.ways);
+      put(" of the ", 8);
+      putnum(C(n - 1, k));
+      putf(" blocking sets %s so\";\n", ans.ways == 1 ? "does" : "do");
     } else {
-      putf("no set of k vertices to block\";\n");
+      putf("there is no set of %d vertices to block\";\n", k);
     }
     putf("  node [shape=circle, style=filled, fillcolor=white];\n");
     for (int v = 1; v <= n; v++) {
-      const char *style =
-          v == 1          ? "fillcolor=\"#f4a582\", shape=doublecircle"
-          : blk.has(v)    ? "fillcolor=\"#404040\", fontcolor=white, shape=box"
-          : reached.has(v) ? "fillcolor=\"#f4a582\""
-                           : nullptr;
-      if (style)
-        putf("  %d [%s];\n", v, style);
-      else
-        putf("  %d;\n", v);
+      const char *style = v == 1          ? "fillcolor=\"#f4a582\", shape=doublecircle"
+                          : blk.has(v)     ? blockedstyle
+                          : reached.has(v) ? reachedstyle
+                                           : nullptr;
+      putf("  %d", v);
+      if (style || !names.empty()) {
+        put(" [", 2);
+        if (!names.empty()) {
+          put("label=\"", 7), quoted(vname(v)), put("\"", 1);
+          if (style) put(", ", 2);
+        }
+        if (style) put(style, std::strlen(style));
+        put("]", 1);
+      }
+      put(";\n", 2);
     }
     for (int a = 1; a <= n; a++)
       each(V[a], [&](int b) { putf("  %d -> %d;\n", a, b); });
-    putf("}\n");
+    putf("  subgraph cluster_legend {\n    label=\"legend\";\n");
+    putf("    legend_source [label=\"source\", fillcolor=\"#f4a582\", "
+         "shape=doublecircle];\n");
+    putf("    legend_reached [label=\"reached\", %s];\n", reachedstyle);
+    putf("    legend_blocked [label=\"blocked\", %s];\n", blockedstyle);
+    putf("    legend_cut [label=\"cut off\"];\n  }\n}\n");
+  }
+
+  // cuts -- the smallest count's sets compactly: a line for each reached
+  // set R of that size, its boundary (which every set leaving R blocks),
+  // and "+ any J of M" when J more of the M vertices in neither complete
+  // it. Where sets isolate vertex 1, R is vertex 1 alone and its boundary
+  // vertex 1's successors. Otherwise every such R has a boundary of all k
+  // (with a block to spare, blocking a vertex of R would reach fewer), so
+  // the lines are the sets themselves.
+  void cuts(const Tally &ans, int d) {
+    if (d > k) return bestlines(ans);
+    each(D, putvertex);
+    if (k > d) {
+      putf("+ any %d of ", k - d);
+      putnum(static_cast<u64>(n - 1 - d));
+    }
+    put("\n", 1);
   }
 
   // run -- answer the problem in the output mode: the summary, after the
@@ -579,7 +620,8 @@ template <int words, class N> struct Search {
     }
     best = ans.best;
     if (mode == 'D') return dot(ans);
-    if (d <= k && mode != 's') isolate(D, all & ~D, k - d);
+    if (mode == 'c') cuts(ans, d);
+    if (d <= k && (!mode || mode == 'b')) isolate(D, all & ~D, k - d);
     if (d > k && mode == 'b') bestlines(ans);
     putnum(ans.best);
     put(" ", 1);

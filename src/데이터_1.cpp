@@ -37,8 +37,8 @@ static constexpr int maxn = 10000; // the most vertices a graph may have
 
 #include "sets.h"
 #include "counts.h"
-#include "output.h"
 #include "input.h"
+#include "output.h"
 #include "options.h"
 #include "search.h"
 

@@ -613,8 +613,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // --dot: a graph that Graphviz reads, with exactly the first blocking set
-// of the smallest count drawn as dark boxes and the vertices it leaves
-// reached filled red.
+// of the smallest count drawn as dark boxes, the vertices it leaves
+// reached filled salmon, and a label that says so in words.
 TEST(Invokes, DotMarksTheFirstBestSet) {
   const char *dot = "/usr/bin/dot";
   std::string in = "12 20 3 1 2 1 3 1 4 1 5 2 6 3 6 3 7 4 7 4 8 5 8 6 9 7 9 "
@@ -622,8 +622,9 @@ TEST(Invokes, DotMarksTheFirstBestSet) {
   Result g = run(BLOCKREACH, in, nullptr, {"--dot"});
   ASSERT_EQ(g.status, 0) << g.err;
   EXPECT_EQ(g.err, "");
-  EXPECT_NE(g.out.find("label=\"k = 3: the fewest reached, 5 (red), by 1 of "
-                       "165 blocking sets; shown: blocking 3 4 5 (dark)\""),
+  EXPECT_NE(g.out.find("label=\"k = 3: blocking 3 4 5 leaves 5 of 12 vertices "
+                       "reached, the fewest: 1 of the 165 blocking sets does "
+                       "so\""),
             std::string::npos)
       << g.out;
   std::string boxes, red;
