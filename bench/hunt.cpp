@@ -238,6 +238,7 @@ int hunt(double seconds, int workers, std::uint64_t seed,
         double t[3] = {f.seconds, g.seconds, h.seconds};
         std::sort(t, t + 3);
         f.seconds = t[1];
+        f.timedout = g.timedout && h.timedout; // two of three ran out
       }
       std::lock_guard lock(mu);
       if (bar == 0 || f.seconds > bar)
