@@ -179,23 +179,32 @@ std::string secs(double t) {
 }
 
 // cell -- a solver's time as the table shows it, and its ratio to the
-// program's.
+// program's (none when the program did not finish).
 std::string cell(const Solved &s, double program, const std::string &skip) {
   char c[96];
   if (!skip.empty()) return skip + " | ";
   if (s.timedout) return "> " + std::to_string((int)solverLimit) + " s | ";
   if (!s.done) return s.why + " | ";
   double r = s.seconds / program;
-  std::snprintf(c, sizeof c, r < 10 ? "%.3f s | %.2fx" : "%.3f s | %.0fx",
-                s.seconds, r);
+  if (program <= 0)
+    std::snprintf(c, sizeof c, "%.3f s | ", s.seconds);
+  else
+    std::snprintf(c, sizeof c, r < 10 ? "%.3f s | %.2fx" : "%.3f s | %.0fx",
+                  s.seconds, r);
   return c;
 }
 
+// Cases where a solver finished faster than the program, or finished where
+// the program did not.
+int solverFaster = 0, solverOnly = 0;
+
 // versus -- CBC, clingo's minimum and clingo's count on one case that the
-// program answered as `answer` in `program` seconds; checks that each
-// solver that finished agrees, and keeps the row.
+// program answered as `answer` in `program` seconds (or did not answer:
+// `answer` empty, `shown` says why); checks that each solver that finished
+// agrees, and keeps the row.
 void versus(const std::string &name, const Problem &p, const std::string &key,
-            const std::string &answer, double program) {
+            const std::string &answer, double program,
+            const std::string &shown = "") {
   long long min = -1;
   std::string count;
   {
@@ -203,18 +212,21 @@ void versus(const std::string &name, const Problem &p, const std::string &key,
     is >> min >> count;
   }
   std::string cells[3], agree;
-  bool all = true;
+  bool all = true, faster = false, any = false;
   for (int w = 0; w < 3; w++) {
     std::string k2 = key + "/" + std::to_string(w), skip;
     if (!key.empty() && solverOver.count(k2))
-      skip = "(> at n = " + std::to_string(solverOver[k2]) + ")";
+      skip = "skipped (> at n = " + std::to_string(solverOver[k2]) + ")";
     Solved s;
     if (skip.empty())
       s = w == 0 ? cbc(p, solverLimit)
                  : clingo(p, BLOCKING, w == 2, solverLimit);
     if (s.timedout && !key.empty()) solverOver[k2] = p.n;
-    cells[w] = cell(s, program, skip);
+    cells[w] = cell(s, answer.empty() ? 0 : program, skip);
     if (!s.done) continue;
+    any = true;
+    faster = faster || s.seconds < program;
+    if (answer.empty()) continue;
     bool same = s.minimum == min && (w < 2 || s.count == count);
     if (!same) {
       all = false;
@@ -234,10 +246,17 @@ void versus(const std::string &name, const Problem &p, const std::string &key,
                                                        : w == 1 ? "clingo"
                                                                 : "count");
   }
-  versusRows.push_back(
-      "| " + name + " | `" + answer + "` | " + secs(program) + " | " +
-      cells[0] + " | " + cells[1] + " | " + cells[2] + " | " +
-      (all ? agree.empty() ? "(none finished)" : agree : "DIFFERS") + " |");
+  if (answer.empty()) {
+    solverOnly += any;
+    agree = any ? "(a solver finished, the program did not)" : "";
+  } else {
+    solverFaster += faster;
+    if (agree.empty()) agree = "(none finished)";
+  }
+  versusRows.push_back("| " + name + " | `" + answer + "` | " +
+                       (answer.empty() ? shown : secs(program)) + " | " +
+                       cells[0] + " | " + cells[1] + " | " + cells[2] + " | " +
+                       (all ? agree : "DIFFERS") + " |");
   std::fprintf(stderr, "%s\n", versusRows.back().c_str());
 }
 
@@ -490,7 +509,8 @@ void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
   std::map<std::pair<int, int>, int> over;       // (family, k) -> n
   std::map<std::tuple<int, int, int>, Large> at; // (family, k, n)
   double worst1000 = 0, worst = 0;
-  int failed = 0, cases = 0;
+  int failed = 0, cases = 0, small[2] = {0, 0}, all[2] = {0, 0}, timedout = 0,
+      skipped = 0;
   for (int n : ns)
     for (int f = 0; f < LargeFamilies; f++)
       for (int k : ks) {
@@ -520,12 +540,22 @@ void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
           if (!l.failed)
             (n <= 1000 ? worst1000 : worst) =
                 std::max(n <= 1000 ? worst1000 : worst, l.seconds);
-          if (solvers && !l.failed && !l.timedout)
-            versus("(f) " + std::string(largeName(f)) + ", n = " +
-                       std::to_string(n) + ", k = " + std::to_string(k),
-                   p, std::to_string(f) + "/" + std::to_string(k), l.answer,
-                   l.seconds);
         }
+        // the targets: under 1 s at n <= 1000, under 10 s at any n (a
+        // skipped case counts as missing them)
+        if (!l.failed) {
+          bool done = !l.skipped && !l.timedout;
+          if (n <= 1000) small[0]++, small[1] += done && l.seconds < 1;
+          all[0]++, all[1] += done && l.seconds < 10;
+          timedout += l.timedout, skipped += l.skipped;
+        }
+        // the solvers run where the program ran out of time too
+        if (solvers && !l.failed)
+          versus("(f) " + std::string(largeName(f)) + ", n = " +
+                     std::to_string(n) + ", k = " + std::to_string(k),
+                 large(f, n, k, 1000003ull * f + 1009ull * n + k),
+                 std::to_string(f) + "/" + std::to_string(k),
+                 l.timedout || l.skipped ? "" : l.answer, l.seconds, shown);
         at[{f, k, n}] = l;
         std::printf("| (f) %s | %d | %d | `%s` | %s | %s |\n", largeName(f), n,
                     k, l.answer.c_str(), shown.c_str(),
@@ -540,9 +570,10 @@ void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
       Problem p = parse(in);
       Large l = large1(in);
       cases++, failed += l.failed;
-      if (!l.failed && !l.timedout && solvers)
-        versus("(f) hard/large/" + file.filename().string(), p, "", l.answer,
-               l.seconds);
+      if (!l.failed && solvers)
+        versus("(f) hard/large/" + file.filename().string(), p, "",
+               l.timedout ? "" : l.answer, l.seconds,
+               "> " + std::to_string((int)limit) + " s");
       if (!l.failed)
         (p.n <= 1000 ? worst1000 : worst) =
             std::max(p.n <= 1000 ? worst1000 : worst, l.seconds);
@@ -555,10 +586,17 @@ void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
                   l.peak ? std::to_string(l.peak).c_str() : "");
       std::fflush(stdout);
     }
-  std::printf("| (f) slowest at n <= 1000 | | | | %.4f s | |\n"
-              "| (f) slowest at n > 1000 | | | | %.4f s | |\n"
-              "| (f) failed | | | | %d of %d | |\n",
-              worst1000, worst, failed, cases);
+  auto most = [&](double t) {
+    return t >= limit ? "> " + std::to_string((int)limit) + " s" : secs(t);
+  };
+  std::printf("| (f) slowest at n <= 1000 | | | | %s | |\n"
+              "| (f) slowest at n > 1000 | | | | %s | |\n"
+              "| (f) failed | | | | %d of %d run | |\n"
+              "| (f) out of time, skipped | | | | %d, %d | |\n"
+              "| (f) under 1 s at n <= 1000 | | | | %d of %d | |\n"
+              "| (f) under 10 s | | | | %d of %d | |\n",
+              most(worst1000).c_str(), most(worst).c_str(), failed, cases,
+              timedout, skipped, small[1], small[0], all[1], all[0]);
 
   // growth: the time against n at each k, then the peak memory at the
   // middle k
@@ -646,9 +684,9 @@ int main(int argc, char **argv) {
   // beside it with --solvers.
   auto solve = [&](const char *section, const Case &c) {
     Timing t = row(section, c.name, c.in, 5);
-    if (solvers && !t.timedout)
-      versus("(" + std::string(section) + ") " + c.name, parse(c.in), "", t.out,
-             t.median);
+    if (solvers)
+      versus("(" + std::string(section) + ") " + c.name, parse(c.in), "",
+             t.timedout ? "" : t.out, t.median, seconds(t));
     return t.median;
   };
   std::vector<Case> a = {
@@ -830,7 +868,9 @@ int main(int argc, char **argv) {
                 "|---|---|---|---|---|---|---|---|---|---|\n",
                 solverLimit);
     for (auto &r : versusRows) std::printf("%s\n", r.c_str());
-    std::printf("\nDisagreements: %d.\n", disagreements);
+    std::printf("\nDisagreements: %d. A solver faster than the program: %d "
+                "cases; a solver finished where the program did not: %d.\n",
+                disagreements, solverFaster, solverOnly);
   }
 
   std::printf("\n%sprogram: %s; peak KiB is the program's own peak resident "
