@@ -5,8 +5,11 @@
 // usage, exit status 2. Uses getopt_long, and put and flush for the help
 // text.
 
+static int jobs;             // -j: threads for a search, 0 for every CPU
+static int threadsafter = 10; // milliseconds a search runs before threads
+
 static const char usage[] =
-    "usage: blockreach [-b | -s | --cuts | --dot] [--undirected]\n"
+    "usage: blockreach [-b | -s | --cuts | --dot] [--undirected] [-j N]\n"
     "                  [--format=FORMAT -k K [--source=NAME]] [file]\n";
 static const char help[] = // after the usage line
     "\n"
@@ -39,6 +42,11 @@ static const char help[] = // after the usage line
     "                 the vertex to start from (with --format; default 1)\n"
     "      --undirected\n"
     "                 take every edge both ways\n"
+    "  -j, --jobs=N   search on N threads (default: every CPU this process\n"
+    "                 may use); the output is the same for every N\n"
+    "      --threads-after=MS\n"
+    "                 start the threads once a search has run MS\n"
+    "                 milliseconds (default 10), so small ones use one\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "\n"
@@ -65,13 +73,16 @@ static int options(int argc, char **argv) {
                                  {"format", required_argument, nullptr, 'F'},
                                  {"source", required_argument, nullptr, 'S'},
                                  {"undirected", no_argument, nullptr, 'U'},
+                                 {"jobs", required_argument, nullptr, 'j'},
+                                 {"threads-after", required_argument, nullptr,
+                                  'T'},
                                  {"help", no_argument, nullptr, 'h'},
                                  {"version", no_argument, nullptr, 'V'},
                                  {}};
   int mode = 0;
   bool kgiven = false;
   opterr = 0;
-  for (int c; (c = getopt_long(argc, argv, ":bshk:", longs, nullptr)) != -1;) {
+  for (int c; (c = getopt_long(argc, argv, ":bshk:j:", longs, nullptr)) != -1;) {
     if (c == 'h') {
       put(usage, sizeof usage - 1);
       put(help, sizeof help - 1);
@@ -83,12 +94,25 @@ static int options(int argc, char **argv) {
       std::exit(0);
     } else if (c == '?') { // an unknown short option, or a long one misused
       char shortopt[3] = {'-', static_cast<char>(optopt), 0};
-      misuse("unknown option: ", optopt && !std::strchr("bshkcDFSUV", optopt)
+      misuse("unknown option: ", optopt && !std::strchr("bshkjcDFSUVT", optopt)
                                      ? shortopt
                                      : argv[optind - 1]);
     } else if (c == ':') {
       misuse("a value is needed after ",
-             optopt == 'k' ? "-k" : argv[optind - 1]);
+             optopt == 'k'   ? "-k"
+             : optopt == 'j' ? "-j"
+                             : argv[optind - 1]);
+    } else if (c == 'j' || c == 'T') {
+      char *end;
+      errno = 0;
+      long v = std::strtol(optarg, &end, 10);
+      const char *what = c == 'j' ? "-j" : "--threads-after";
+      if (!*optarg || *end || !std::isdigit(static_cast<unsigned char>(*optarg)))
+        misuse(what, c == 'j' ? " needs a count of threads, 1 or more"
+                              : " needs a count of milliseconds");
+      if (errno || v > (c == 'j' ? 4096 : 1000000000) || (c == 'j' && v < 1))
+        misuse(what, " is out of range");
+      (c == 'j' ? jobs : threadsafter) = static_cast<int>(v);
     } else if (c == 'F') {
       static const char *const formats[] = {"edges", "dimacs", "mtx"};
       auto f =

@@ -64,12 +64,19 @@ template <int words, class N> struct Search {
     Bits first{}, some{};
   };
 
-  std::vector<Bits> V, P; // V[a]: the successors of a; P[b]: predecessors
-  Bits all{};             // the vertices 2..n, which may be blocked
-  Bits D{};               // what blocking must cover to isolate vertex 1
-  Bits fixed{};           // see optimum
-  int best = 0;           // the smallest reach count
-  Binomials<N> C;         // C(a, b): a choose b
+  // Graph -- what every thread of a search reads and none writes: V[a],
+  // the successors of a; P[b], the predecessors of b; the binomials
+  struct Graph {
+    std::vector<Bits> V, P;
+    Binomials<N> bin;
+  };
+  const Graph *g;
+  const Bits *V, *P;
+  N C(int a, int b) const { return g->bin(a, b); } // a choose b
+  Bits all{};   // the vertices 2..n, which may be blocked
+  Bits D{};     // what blocking must cover to isolate vertex 1
+  Bits fixed{}; // see optimum
+  int best = 0; // the smallest reach count
   bool propagating = true; // whether nodes below forcedepth propagate
   // Scratch arrays of vertices for paths, spread and disjoint, which call
   // no routine that uses them: on the stack for narrow sets, where they
@@ -82,15 +89,19 @@ template <int words, class N> struct Search {
   std::vector<Bits> parts[piecedepth];
   std::vector<Tally> TT[piecedepth], SS[piecedepth], NN[piecedepth];
 
-  // Search -- the graph from adj: n + 1 rows of successors, then n + 1 of
-  // predecessors, `words` words a row
-  explicit Search(const std::vector<u64> &adj)
-      : V(n + 1), P(n + 1), sc(18 * cap + 2) {
+  // load -- the graph from adj: n + 1 rows of successors, then n + 1 of
+  // predecessors, `words` words a row; and the binomials of n and k
+  static void load(Graph *gr, const std::vector<u64> &adj) {
+    gr->V.resize(n + 1), gr->P.resize(n + 1);
     for (int a = 0; a <= n; a++) {
-      std::memcpy(V[a].w, adj.data() + a * words, sizeof(Bits));
-      std::memcpy(P[a].w, adj.data() + (n + 1 + a) * words, sizeof(Bits));
+      std::memcpy(gr->V[a].w, adj.data() + a * words, sizeof(Bits));
+      std::memcpy(gr->P[a].w, adj.data() + (n + 1 + a) * words, sizeof(Bits));
     }
+    if (k >= 0 && k <= n - 1) gr->bin.init(n - 1, k);
   }
+
+  explicit Search(const Graph &gr)
+      : g(&gr), V(gr.V.data()), P(gr.P.data()), sc(18 * cap + 2) {}
 
   // record -- w blocking sets with reach count r, the first of them S, M
   // the vertices in any of them. Of two sets of one size, the first in
@@ -409,11 +420,18 @@ template <int words, class N> struct Search {
   // keeps only its sets here, and node does the rest.
   void grow(const Bits &U, Bits R, Bits X, Bits F, Bits Q, int left, int depth,
             Tally *t) {
+    if (timing && !(++ticks & 255) && clock::now() > until) aborted = true;
+    if (aborted) return;
     Bits seen;
     int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t)
                     : nodeout(U, R, X, F, Q, seen, left, depth, t);
     if (u < 0) return;
     Bits v = Bits::bit(u);
+    if (pool && t == top && pool->idle.load(std::memory_order_relaxed)) {
+      handover({R, X | v, F & ~v, Q & ~v, left - 1, depth + 1});
+      return grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left,
+                  depth + 1, t);
+    }
     grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t);
     grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t);
   }
@@ -472,6 +490,124 @@ template <int words, class N> struct Search {
     return u;
   }
 
+  // A search on one thread first, and on `jobs` threads once it has run
+  // threadsafter ms: then it stops (timing, until, aborted) and starts
+  // again split into subtrees, each tallied alone and the tallies merged
+  // by record, which is exact in any order (the smallest count, the ways
+  // of it summed, the lexicographically first set, the vertices in any).
+  using clock = std::chrono::steady_clock;
+  bool timing = false, aborted = false;
+  unsigned ticks = 0;
+  clock::time_point until;
+
+  // search -- grow from the root, X blocked and F the frontier, with
+  // `left` to block, into t
+  void search(const Bits &X, const Bits &F, int left, Tally *t) {
+    if (jobs <= 1) return grow(all, Bits{}, X, F, Bits{}, left, 0, t);
+    Tally t0 = *t;
+    timing = true, aborted = false;
+    until = clock::now() + std::chrono::milliseconds(threadsafter);
+    grow(all, Bits{}, X, F, Bits{}, left, 0, t);
+    timing = false;
+    if (aborted) *t = t0, aborted = false, split(X, F, left, t);
+  }
+
+  // split -- the search of search on `jobs` threads: the tree is opened
+  // breadth first, tallying what its top nodes settle into t, until it
+  // has a few subtrees per thread; the threads take them from a queue, and
+  // a thread that meets a branch while another waits for work hands that
+  // branch's blocking side over as a subtree of its own. Each subtree
+  // wants no count above the best known when it starts, which cuts no
+  // branch that can still tie, and its tally is merged into its thread's.
+  // Cost: the top nodes twice, a copy of the search's scratch per thread,
+  // and a lock for each subtree handed over.
+  struct Task {
+    Bits R, X, F, Q;
+    int left, depth;
+  };
+  struct Pool {
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<Task> todo;
+    int busy = 0;
+    std::atomic<int> idle{0}, known{nobest};
+  };
+  Pool *pool = nullptr; // while split runs, on the threads' copies
+  Tally *top = nullptr; // the tally of the subtree a thread runs
+
+  void handover(const Task &s) {
+    std::lock_guard lock(pool->mu);
+    pool->todo.push_back(s);
+    pool->cv.notify_one();
+  }
+
+  void split(const Bits &X, const Bits &F, int left, Tally *t) {
+    Pool p;
+    std::vector<Task> &open = p.todo;
+    open.push_back({Bits{}, X, F, Bits{}, left, 0});
+    std::size_t i = 0, want = 4 * std::size_t(jobs);
+    for (; i < open.size() && open.size() - i < want; i++) {
+      Task s = open[i];
+      Bits seen;
+      int u = node(all, s.R, s.X, s.F, s.Q, seen, s.left, s.depth, t);
+      if (u < 0) continue;
+      Bits v = Bits::bit(u);
+      open.push_back({s.R | v, s.X, (s.F & ~v) | (V[u] & ~seen), s.Q & ~v,
+                      s.left, s.depth + 1});
+      open.push_back(
+          {s.R, s.X | v, s.F & ~v, s.Q & ~v, s.left - 1, s.depth + 1});
+    }
+    open.erase(open.begin(), open.begin() + i);
+    p.known = t->best;
+    std::vector<Tally> acc(jobs);
+    std::atomic<int> ids{0};
+    threads(jobs, [&] {
+      Search w(*g);
+      w.all = all, w.D = D, w.fixed = fixed, w.best = best, w.pool = &p;
+      Tally &mine = acc[ids++];
+      std::unique_lock lock(p.mu);
+      for (;;) {
+        while (p.todo.empty() && p.busy > 0) {
+          p.idle++;
+          p.cv.wait(lock);
+          p.idle--;
+        }
+        if (p.todo.empty()) break; // and none busy: all done
+        Task s = p.todo.back();
+        p.todo.pop_back();
+        p.busy++;
+        lock.unlock();
+        Tally o{p.known.load()};
+        w.top = &o;
+        w.grow(all, s.R, s.X, s.F, s.Q, s.left, s.depth, &o);
+        for (int b = p.known.load(); o.best < b;)
+          if (p.known.compare_exchange_weak(b, o.best)) break;
+        record(&mine, o.best, o.ways, o.first, o.some);
+        lock.lock();
+        if (--p.busy == 0 && p.todo.empty()) p.cv.notify_all();
+      }
+    });
+    for (const Tally &o : acc) record(t, o.best, o.ways, o.first, o.some);
+  }
+
+  // threads -- f on each of `count` threads, with stacks as deep as a
+  // search may go, until all return
+  template <class F> static void threads(int count, F f) {
+    pthread_attr_t at;
+    pthread_attr_init(&at);
+    pthread_attr_setstacksize(&at, stacksize());
+    std::vector<pthread_t> th(count);
+    auto body = [](void *p) -> void * {
+      (*static_cast<F *>(p))();
+      return nullptr;
+    };
+    for (pthread_t &h : th)
+      if (pthread_create(&h, &at, body, &f) != 0)
+        die("cannot start a thread: %s", std::strerror(errno));
+    for (pthread_t &h : th) pthread_join(h, nullptr);
+    pthread_attr_destroy(&at);
+  }
+
   // optimum -- the blocking sets of the smallest count that block every
   // vertex of blk and none of unb: the search again, under those
   // constraints, wanting only sets of the count already known. While it
@@ -479,7 +615,7 @@ template <int words, class N> struct Search {
   Tally optimum(const Bits &blk, const Bits &unb) {
     Tally t{best - 1}; // vertex 1 is not in the search's count
     fixed = unb;
-    grow(all, Bits{}, blk, D & ~blk, Bits{}, k - popcount(blk), 0, &t);
+    search(blk, D & ~blk, k - popcount(blk), &t);
     fixed = Bits{};
     if (t.best != best - 1) t.ways = 0;
     return t;
@@ -607,7 +743,6 @@ template <int words, class N> struct Search {
       return;
     }
     Tally ans;
-    C.init(n - 1, k);
     all = Bits::below(n + 1) & ~Bits::below(2);
     D = V[1] & all;
     int d = popcount(D);
@@ -615,7 +750,7 @@ template <int words, class N> struct Search {
       ans = {1, C(n - 1 - d, k - d), D | lowest(all & ~D, k - d), Bits{}};
     } else {
       if (!plain) ans.best = greedy();
-      grow(all, Bits{}, Bits{}, D, Bits{}, k, 0, &ans);
+      search(Bits{}, D, k, &ans);
       ans.best++; // vertex 1
     }
     best = ans.best;

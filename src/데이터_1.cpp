@@ -25,7 +25,13 @@
 #include <unistd.h>
 
 #include <gmpxx.h>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <pthread.h>
+#include <sched.h>
 #include <type_traits>
 #include <vector>
 
@@ -34,6 +40,8 @@ static int k; // how many vertices to block
 static constexpr int maxn = 10000; // the most vertices a graph may have
 
 [[noreturn, gnu::format(printf, 1, 2)]] static void die(const char *fmt, ...);
+
+static std::size_t stacksize();
 
 #include "sets.h"
 #include "counts.h"
@@ -44,7 +52,9 @@ static constexpr int maxn = 10000; // the most vertices a graph may have
 
 static std::vector<u64> adj; // the graph as read, see Search
 static int wordsfor(int n);
+static int cpus();
 template <std::size_t i> static void solve(int mode);
+template <int w, class N> static void answer(int mode);
 
 int main(int argc, char **argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -59,6 +69,7 @@ int main(int argc, char **argv) {
         adj[std::size_t(a) * nw + b / 64] |= u64{1} << (b % 64);
         adj[std::size_t(n + 1 + b) * nw + a / 64] |= u64{1} << (a % 64);
       });
+  if (!jobs) jobs = cpus();
   // A search goes as deep as the vertices it reaches, with a few sets a
   // level: past the few words the main thread's stack holds for every n,
   // it runs on a thread with a stack to match.
@@ -70,14 +81,13 @@ int main(int argc, char **argv) {
     pthread_attr_t at;
     pthread_t th;
     pthread_attr_init(&at);
-    pthread_attr_setstacksize(&at, (std::size_t(n) + 64) * (nw * 8 * 64 + 4096) +
-                                       (64 << 20));
+    pthread_attr_setstacksize(&at, stacksize());
     auto body = [](void *) -> void * {
       solve<0>(m);
       return nullptr;
     };
     if (pthread_create(&th, &at, body, nullptr) != 0)
-      die("cannot start the search: out of memory");
+      die("cannot start the search: %s", std::strerror(errno));
     pthread_join(th, nullptr);
   }
   flush();
@@ -95,6 +105,20 @@ int main(int argc, char **argv) {
   std::exit(1);
 }
 
+// cpus -- how many CPUs this process may run on
+static int cpus() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  return std::max(1, CPU_COUNT(&set));
+}
+
+// stacksize -- a stack for a search as deep as n levels, each with a few
+// sets of the width wordsfor(n) chooses
+static std::size_t stacksize() {
+  std::size_t nw = wordsfor(n);
+  return (std::size_t(n) + 64) * (nw * 8 * 64 + 4096) + (std::size_t(64) << 20);
+}
+
 // wordsfor -- the words of the narrowest set width that holds the vertex
 // numbers 0..n
 static int wordsfor(int n) {
@@ -110,7 +134,15 @@ template <std::size_t i> static void solve(int mode) {
   if constexpr (i + 1 < std::size(widths))
     if (64 * w <= n) return solve<i + 1>(mode);
   if constexpr (w > 1)
-    if (k >= 0 && k <= n - 1 && !fits64(n, k))
-      return Search<w, mpz_class>(adj).run(mode);
-  Search<w, u64>(adj).run(mode);
+    if (k >= 0 && k <= n - 1 && !fits64(n, k)) return answer<w, mpz_class>(mode);
+  answer<w, u64>(mode);
+}
+
+// answer -- the graph in sets of w words and counts of type N, and the
+// problem answered in the output mode
+template <int w, class N> static void answer(int mode) {
+  typename Search<w, N>::Graph g;
+  Search<w, N>::load(&g, adj);
+  adj = {}; // the graph as read is not needed any more
+  Search<w, N>(g).run(mode);
 }

@@ -205,7 +205,7 @@ struct Call {
 void PrintTo(const Call &c, std::ostream *os) { *os << c.name; }
 
 const char *const usage =
-    "usage: blockreach [-b | -s | --cuts | --dot] [--undirected]\n"
+    "usage: blockreach [-b | -s | --cuts | --dot] [--undirected] [-j N]\n"
     "                  [--format=FORMAT -k K [--source=NAME]] [file]\n";
 const char *const worked_answer = "2 3 \n1 1";
 
@@ -437,6 +437,34 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "blockreach: too many operands\n{usage}",
              2},
+        Call{"jobs_zero",
+             {"-j", "0", "{worked}"},
+             nullptr,
+             "",
+             "",
+             "blockreach: -j is out of range\n{usage}",
+             2},
+        Call{"jobs_not_a_number",
+             {"--jobs=many", "{worked}"},
+             nullptr,
+             "",
+             "",
+             "blockreach: -j needs a count of threads, 1 or more\n{usage}",
+             2},
+        Call{"threads_after_negative",
+             {"--threads-after=-1", "{worked}"},
+             nullptr,
+             "",
+             "",
+             "blockreach: --threads-after needs a count of milliseconds\n{usage}",
+             2},
+        Call{"jobs_given_answer_as_without",
+             {"-j", "3", "--threads-after=0", "{worked}"},
+             nullptr,
+             "",
+             worked_answer,
+             "",
+             0},
         Call{"best_and_summary",
              {"-b", "-s"},
              nullptr,
@@ -656,6 +684,7 @@ TEST(Invokes, HelpListsEveryOptionAndTheStatuses) {
   EXPECT_EQ(r.status, 0);
   for (const char *word :
        {"-b", "--best", "-s", "--summary", "--cuts", "--dot", "--format",
+        "-j", "--jobs", "--threads-after",
         "edges", "dimacs", "mtx", "-k", "--source", "--undirected", "-h",
         "--help", "--version", "status"})
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
