@@ -1,0 +1,73 @@
+// The threaded search, byte for byte: with -j 8 and threads started at
+// once (--threads-after=0), so even small searches are split, against the
+// plain exhaustive reference on small graphs and against one thread on
+// larger ones. A difference prints the input that shows it.
+#include "gen.h"
+#include "proc.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<std::string> threaded = {"-j", "8", "--threads-after=0"};
+
+// with -- args followed by more
+std::vector<std::string> with(std::vector<std::string> args,
+                              std::initializer_list<const char *> more) {
+  for (const char *m : more) args.push_back(m);
+  return args;
+}
+
+// same -- whether exe with args a and the program threaded with args b
+// print the same on `in` (reporting the input when not)
+bool same(const char *exe, const std::vector<std::string> &a,
+          const std::vector<std::string> &b, const std::string &in) {
+  Result want = run(exe, in, nullptr, a);
+  if (want.status == 3) return true; // too many sets for the reference
+  Result got = run(BLOCKREACH, in, nullptr, b);
+  if (got.out == want.out && got.status == want.status) return true;
+  ADD_FAILURE() << "input:\n"
+                << in << "\nwanted (" << want.status << "):\n"
+                << want.out << "\nthreaded (" << got.status << "):\n"
+                << got.out << got.err;
+  return false;
+}
+
+TEST(Threads, AgreeWithReferenceOnSmallGraphs) {
+  std::mt19937_64 rng(13);
+  int bad = 0;
+  for (int i = 0; i < 600 && bad < 5; i++) {
+    int n = 1 + (int)(rng() % 16), k = -1 + (int)(rng() % (n + 2));
+    int deg = 1 + (int)(rng() % 4), hub = rng() % 3 ? -1 : (int)(rng() % n);
+    std::string in =
+        gen(rng, Family(i % Families), n, k, deg, hub).text(i % 3, &rng);
+    bad += !same(REFERENCE, {}, threaded, in);
+    bad += !same(REFERENCE, {"-b"}, with(threaded, {"-b"}), in);
+  }
+}
+
+// Search cases at n = 30..54 and random graphs at n = 60..300, where the
+// answer is a search's: one thread against eight, the summary and, where
+// the sets are few, -b.
+TEST(Threads, AgreeWithOneThreadOnSearches) {
+  std::mt19937_64 rng(14);
+  int bad = 0;
+  for (int i = 0; i < searchKinds * 8 && bad < 5; i++) {
+    int n = 30 + (int)(rng() % 25);
+    Problem p = searchGraph(rng, i, n);
+    int d = succ1(p);
+    p.k = 1 + (int)(rng() % std::min(d - 1, 6));
+    std::string in = p.text(0);
+    bad += !same(BLOCKREACH, {"-j", "1", "-s"}, with(threaded, {"-s"}), in);
+    bad += !same(BLOCKREACH, {"-j", "1", "--cuts"},
+                 with(threaded, {"--cuts"}), in);
+  }
+  for (int i = 0; i < 40 && bad < 5; i++) {
+    int n = 60 + (int)(rng() % 241), k = 1 + (int)(rng() % 3);
+    Problem p = gen(rng, Family(i % Families), n, k, 2 + (int)(rng() % 2),
+                    k + 1 + (int)(rng() % 3)); // more than k: a search
+    std::string in = p.text(0);
+    bad += !same(BLOCKREACH, {"-j", "1", "-b"}, with(threaded, {"-b"}), in);
+  }
+}
+
+} // namespace
