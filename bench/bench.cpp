@@ -8,7 +8,7 @@
 //
 //   bench [--exe PATH] [--old PATH] [--limit SECONDS] [--solvers]
 //         [--solver-limit S] [--n LIST] [--k LIST] [--full] [--write DIR]
-//         [SECTIONS]
+//         [--jobs N] [SECTIONS]
 //
 // SECTIONS is any of the letters a to f (default: all of them), for
 // example `bench d`; (d) ends with the inputs in bench/hard. --exe times
@@ -23,7 +23,9 @@
 // and 50; --full takes k = 1, 2, 5, 10, 20 and 50, and --n and --k
 // (comma-separated) pick others; (f) ends with the inputs in
 // bench/hard/large. --write DIR writes (f)'s inputs there
-// (fF-nN-kK.txt, F the family's number) instead of timing them.
+// (fF-nN-kK.txt, F the family's number) instead of timing them. The
+// program runs with -j 1 (one search thread) where it takes -j; --jobs N
+// gives it -j N instead.
 #include "../tests/gen.h"
 #include "../tests/proc.h"
 #include "large.h"
@@ -45,7 +47,21 @@ std::string exe = BLOCKREACH;
 std::string old; // --old: a build to time side by side with exe
 double limit = 10, solverLimit = 10;
 bool solvers = false;
-std::string writeTo; // --write: the inputs of (f) as files, not timed
+std::string writeTo;    // --write: the inputs of (f) as files, not timed
+std::string jobs = "1"; // --jobs: the program's threads, where it takes -j
+
+// with -- the arguments for a run of `prog`: `-j JOBS` first when prog is
+// the program (or the old build) and takes -j, so that it searches on one
+// thread unless asked otherwise; builds from before -j take none.
+std::vector<std::string> with(const std::string &prog,
+                              std::vector<std::string> args) {
+  static std::map<std::string, bool> takes;
+  if (prog != exe && prog != old) return args;
+  if (!takes.count(prog))
+    takes[prog] = run(prog, "1 0 0", nullptr, {"-j", "1", "-s"}).status == 0;
+  if (takes[prog]) args.insert(args.begin(), {"-j", jobs});
+  return args;
+}
 
 struct Timing {
   double median;
@@ -62,7 +78,8 @@ Timing time(const std::string &prog, const std::string &in, int reps,
   std::vector<double> t;
   Timing r{0, 0, "", false};
   for (int i = 0; i < reps; i++) {
-    Result x = run(prog, in, discard ? "/dev/null" : nullptr, args, lim);
+    Result x =
+        run(prog, in, discard ? "/dev/null" : nullptr, with(prog, args), lim);
     if (x.timedout) return r.timedout = true, r.median = lim, r;
     if (x.status != 0 || (i && x.out != r.out)) {
       std::fprintf(stderr, "bench: %s failed on a case\n", prog.c_str());
@@ -88,7 +105,8 @@ std::pair<Timing, Timing> timeBoth(const std::string &in, int reps,
     for (int j = 0; j < 2; j++) {
       int w = (i + j) % 2;
       if (r[w].timedout) continue;
-      Result x = run(w ? old : exe, in, nullptr, args, limit);
+      Result x =
+          run(w ? old : exe, in, nullptr, with(w ? old : exe, args), limit);
       if (x.timedout) {
         r[w].timedout = true, r[w].median = limit;
         continue;
@@ -305,7 +323,7 @@ std::string outputBound(const std::string &in, const std::string &name,
   // One write of the whole text: the page cache then holds it in large
   // folios, which cat reads 10-20% faster than a file written in 128 KiB
   // pieces (as the program writes), so this is the stricter comparison.
-  Result w = run(exe, in);
+  Result w = run(exe, in, nullptr, with(exe, {}));
   fd = open(file, O_WRONLY);
   if (fd < 0 || write(fd, w.out.data(), w.out.size()) != (ssize_t)w.out.size())
     std::exit(1);
@@ -330,7 +348,7 @@ std::string outputBound(const std::string &in, const std::string &name,
         cached = std::min(cached, resident(file));
       }
       x[cat] = cat ? run("/bin/cat", "", "/dev/null", {file})
-                   : run(exe, in, "/dev/null", {}, limit);
+                   : run(exe, in, "/dev/null", with(exe, {}), limit);
       if (x[cat].status != 0) {
         std::fprintf(stderr, "bench: (c) failed\n");
         std::exit(1);
@@ -378,6 +396,10 @@ Listing listing(const std::string &in, double budget, bool one,
   static int fin = scratch();
   if (ftruncate(fin, 0) != 0 || pwrite(fin, in.data(), in.size(), 0) < 0)
     std::exit(1);
+  std::vector<std::string> args = with(exe, {"-b"}); // before the fork
+  std::vector<char *> argv{const_cast<char *>(exe.c_str())};
+  for (auto &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   int fd[2];
   if (pipe(fd) != 0) std::exit(1);
   auto t0 = std::chrono::steady_clock::now();
@@ -390,7 +412,7 @@ Listing listing(const std::string &in, double budget, bool one,
     lseek(fin, 0, SEEK_SET);
     dup2(fin, 0), dup2(fd[1], 1);
     close(fd[0]), close(fd[1]);
-    execl(exe.c_str(), exe.c_str(), "-b", (char *)nullptr);
+    execv(exe.c_str(), argv.data());
     _exit(127);
   }
   close(fd[1]);
@@ -480,7 +502,7 @@ Large large1(const std::string &in) {
   Large l{"", 0, 0, 0, false, false, false};
   std::vector<double> t;
   for (int i = 0; i < 3 && (i == 0 || t[0] < 1); i++) {
-    Result x = run(exe, in, nullptr, {"-s"}, limit);
+    Result x = run(exe, in, nullptr, with(exe, {"-s"}), limit);
     l.runs++;
     if (x.timedout) return l.timedout = true, l.seconds = limit, l;
     if (x.status != 0 || (i && x.out != l.answer)) {
@@ -651,6 +673,8 @@ int main(int argc, char **argv) {
       old = argv[++i];
     else if (!std::strcmp(argv[i], "--solvers"))
       solvers = true;
+    else if (!std::strcmp(argv[i], "--jobs") && more)
+      jobs = argv[++i];
     else if (!std::strcmp(argv[i], "--write") && more)
       writeTo = argv[++i];
     else if (!std::strcmp(argv[i], "--full"))
@@ -665,7 +689,8 @@ int main(int argc, char **argv) {
       return std::fprintf(stderr,
                           "usage: bench [--exe PATH] [--old PATH] [--limit "
                           "SECONDS] [--solvers] [--solver-limit SECONDS] [--n "
-                          "LIST] [--k LIST] [--full] [--write DIR] [SECTIONS "
+                          "LIST] [--k LIST] [--full] [--write DIR] [--jobs N] "
+                          "[SECTIONS "
                           "of abcdef]\n"),
              2;
   }
