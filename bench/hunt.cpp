@@ -7,7 +7,7 @@
 // Several runs go in parallel.
 //
 //   hunt [--exe PATH] [--seconds S] [--workers W] [--limit L] [--seed N]
-//        [--out PREFIX] [--small]
+//        [--out PREFIX] [--small] [--jobs N]
 //   hunt --compare FILE --with OTHER [--exe PATH] [--reps R] [--limit L]
 //
 // The first form runs for S seconds (default 600) with W workers (default
@@ -15,7 +15,8 @@
 // slowest case and every 30 seconds, and keeps the slowest input in
 // PREFIX.txt (default hunt-slowest), the four after it in PREFIX-2.txt to
 // PREFIX-5.txt at the end, and when those ran out of time the slowest that
-// did not in PREFIX-finished.txt. --small keeps to n = 54. The second
+// did not in PREFIX-finished.txt. --small keeps to n = 54; the program
+// runs with -j 1 where it takes -j (--jobs N: -j N). The second
 // times the program (or PATH) and OTHER on one input, R runs each (default
 // 5), and says whether they agree.
 #include "../tests/gen.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -42,7 +44,21 @@ struct Found {
 
 std::string exe = BLOCKREACH;
 double limit = 20;
-bool small = false; // n = 54 only
+bool small = false;     // n = 54 only
+std::string jobs = "1"; // --jobs: the program's threads, where it takes -j
+
+// with -- `-j JOBS` for a program that takes -j (one search thread unless
+// asked otherwise, so that the workers do not compete for the CPUs);
+// builds from before -j take none.
+std::vector<std::string> with(const std::string &prog) {
+  static std::mutex mu;
+  static std::map<std::string, bool> takes;
+  std::lock_guard lock(mu);
+  if (!takes.count(prog))
+    takes[prog] = run(prog, "1 0 0", nullptr, {"-j", "1", "-s"}).status == 0;
+  return takes[prog] ? std::vector<std::string>{"-j", jobs}
+                     : std::vector<std::string>{};
+}
 
 // fix -- keep vertex 1 above k successors, and k at least 1.
 void fix(Problem &p, std::mt19937_64 &rng) {
@@ -133,7 +149,7 @@ void time1(Found &f, const std::string &prog) {
   Result r;
   for (int tries = 0;; tries++) { // a rebuild may be replacing the program
     try {
-      r = run(prog, f.p.text(0), nullptr, {}, limit);
+      r = run(prog, f.p.text(0), nullptr, with(prog), limit);
       break;
     } catch (const std::runtime_error &e) {
       if (tries == 10) throw;
@@ -283,7 +299,7 @@ int compare(const std::string &file, const std::string &other, int reps) {
     std::vector<double> t;
     bool out = false;
     for (int i = 0; i < reps && !out; i++) {
-      Result r = run(prog, in, nullptr, {}, limit);
+      Result r = run(prog, in, nullptr, with(prog), limit);
       out = r.timedout;
       t.push_back(r.seconds);
       outs[w] = out ? "" : r.out;
@@ -332,6 +348,8 @@ int main(int argc, char **argv) {
       reps = std::max(1, std::atoi(argv[++i]));
     else if (a == "--small")
       small = true;
+    else if (a == "--jobs" && more)
+      jobs = argv[++i];
     else
       return std::fprintf(stderr, "usage: see the top of bench/hunt.cpp\n"), 2;
   }
