@@ -127,7 +127,7 @@ TEST(AgainstPlain, SearchCasesAgree) {
     std::string in = p.text(i % 3, &rng);
     Result want = run(PLAIN, in), got = run(BLOCKREACH, in);
     bool same = got.out == want.out && got.status == 0 && want.status == 0 &&
-                got.err.empty() && want.out.find('\n') == std::string::npos;
+                got.err == want.err && want.out.find('\n') == std::string::npos;
     // and the sets themselves, where they are few
     if (same && std::stoll(want.out.substr(want.out.find(' ') + 1)) <= 20) {
       want = run(PLAIN, in, nullptr, {"-b"});

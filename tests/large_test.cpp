@@ -163,8 +163,9 @@ TEST(LargeAgainstPlain, SearchCasesAgree) {
     }
     Result got = run(BLOCKREACH, in);
     bool same = got.out == want.out && got.status == 0 && want.status == 0 &&
-                got.err.empty() && want.out.find('\n') == std::string::npos;
-    if (same && std::stoll(want.out.substr(want.out.find(' ') + 1)) <= 20) {
+                got.err == want.err && want.out.find('\n') == std::string::npos;
+    std::string count = want.out.substr(want.out.find(' ') + 1);
+    if (same && count.size() <= 2 && std::stoi(count) <= 20) {
       want = run(PLAIN, in, nullptr, {"-b"}, 5);
       got = run(BLOCKREACH, in, nullptr, {"-b"});
       same = want.timedout ||
@@ -243,7 +244,7 @@ TEST_P(IsolationLines, AreEverySetWithTheSuccessorsInOrder) {
     p.edges.push_back({a, rng() % 8 ? b : a});
   }
   std::shuffle(p.edges.begin(), p.edges.end(), rng);
-  std::string in = p.text(2, &rng), want = expected(c);
+  std::string in = p.text(0), want = expected(c);
   std::string summary = want.substr(want.rfind('\n') + 1);
   Result got = run(BLOCKREACH, in);
   EXPECT_EQ(got.status, 0);

@@ -1,7 +1,8 @@
 // Damaged input: a few thousand corruptions of valid problems, fixed seed.
 // Whatever the damage, the program must end by itself, never by a signal:
-// either status 0 with nothing on standard error, or status 1 with nothing
-// on standard output and exactly one line on standard error. It must refuse
+// either status 0 with nothing but warnings on standard error, or status 1
+// with nothing on standard output and exactly one line on standard error
+// (after any warnings). It must refuse
 // exactly what the reference refuses, and where the damaged input is still
 // valid, print what the reference prints.
 #include "proc.h"
@@ -20,12 +21,13 @@ const char *seeds[] = {
 };
 
 // What damage inserts: digits, signs, letters, NUL, CR, huge numbers,
-// vertex 0, one past n, 55 and negative vertices.
+// vertex 0, one past n, 55 and negative vertices, and the largest n and
+// one past it.
 const std::string pieces[] = {
-    "0",           "7",   "+",  "-",  "x",           std::string(1, '\0'),
-    "\r",          "\n",  " ",  "\t", "99999999999", "2147483648",
-    "-2147483648", "55",  "-3", "9",  "54",          "1e3",
-    "0x10",        "\xff"};
+    "0",           "7",    "+",     "-",    "x",           std::string(1, '\0'),
+    "\r",          "\n",   " ",     "\t",   "99999999999", "2147483648",
+    "-2147483648", "55",   "-3",    "9",    "54",          "1e3",
+    "0x10",        "\xff", "10000", "10001"};
 
 std::string damage(std::string s, std::mt19937_64 &rng) {
   auto at = [&](std::size_t extra) { return rng() % (s.size() + extra); };
@@ -59,6 +61,15 @@ std::string damage(std::string s, std::mt19937_64 &rng) {
   }
 }
 
+// refusal -- whether standard error is warnings, then one line of error
+bool refusal(const std::string &err) {
+  std::size_t last = err.rfind('\n', err.size() - 2) + 1; // npos + 1 is 0
+  return !err.empty() && err.back() == '\n' &&
+         onlyWarnings(err.substr(0, last)) &&
+         err.compare(last, 12, "blockreach: ") == 0 &&
+         err.compare(last, 21, "blockreach: warning: ") != 0;
+}
+
 TEST(Damaged, EndsCleanlyAndAgreesWithReference) {
   std::mt19937_64 rng(4);
   int bad = 0;
@@ -67,12 +78,11 @@ TEST(Damaged, EndsCleanlyAndAgreesWithReference) {
     Result got = run(BLOCKREACH, in), want = run(REFERENCE, in);
     bool ok;
     if (got.status == 0)
-      ok = got.err.empty() &&
+      ok = onlyWarnings(got.err) &&
            (want.status == 3 || (want.status == 0 && want.out == got.out));
     else
       ok = got.status == 1 && want.status == 1 && got.out.empty() &&
-           got.err.find('\n') == got.err.size() - 1 &&
-           got.err.rfind("blockreach: ", 0) == 0;
+           refusal(got.err);
     if (!ok) {
       bad++;
       ADD_FAILURE() << "input (" << in.size()

@@ -208,10 +208,23 @@ inline std::string shown(const std::string &out, const std::string &other) {
          " lines the same: \"" + line(d) + "\"\n";
 }
 
+// onlyWarnings -- whether standard error holds nothing but whole lines
+// that begin "blockreach: warning: " (remarks on an accepted input)
+inline bool onlyWarnings(const std::string &err) {
+  for (std::size_t b = 0; b < err.size();) {
+    std::size_t e = err.find('\n', b);
+    if (e == std::string::npos || err.compare(b, 21, "blockreach: warning: "))
+      return false;
+    b = e + 1;
+  }
+  return true;
+}
+
 // differ -- the reference `ref` and the program `exe` on the input `in`, in
 // the default mode and with -b (whose lines must also number what its
-// summary counts); empty when they agree byte for byte or the reference
-// declines (status 3), else a report that gives the input and both answers.
+// summary counts); empty when they agree byte for byte (the program's
+// standard error holding warnings at most) or the reference declines
+// (status 3), else a report that gives the input and both answers.
 inline std::string differ(const std::string &ref, const std::string &exe,
                           const std::string &in) {
   for (const char *mode : {"", "-b"}) {
@@ -221,7 +234,7 @@ inline std::string differ(const std::string &ref, const std::string &exe,
     if (want.status == 3) return "";
     Result got = run(exe, in, nullptr, args);
     bool same = got.out == want.out && got.status == want.status &&
-                (got.status != 0 || got.err.empty()) &&
+                (got.status != 0 || onlyWarnings(got.err)) &&
                 (!*mode || counted(got.out));
     if (!same)
       return "input:\n" + in + "\nreference " + mode + " (" +

@@ -59,7 +59,7 @@ void f(int a, int b) {
     for (int i : seen) A[i] = 0;
     return;
   }
-  for (int i = b; i <= n; i++) {
+  for (int i = b; i <= n - a + 1; i++) { // leave enough for the rest
     A[i] = 1;
     chosen.push_back(i);
     f(a - 1, i + 1);

@@ -1,8 +1,11 @@
-// Structured graphs at n = 52..54, far beyond the reference, whose answers
-// follow in closed form. Each row builds its graph, states the smallest
-// reach count and how many blocking sets give it as a formula, and says
-// why above the row. Vertex 1 has more than k successors in every row, so
-// no set isolates it and the answer is the summary line alone.
+// Structured graphs whose answers follow in closed form, far beyond the
+// reference: at n = 52..54, and at n = 67 to 10000 with counts past 64
+// bits, up to C(9999, 5000) of 3010 digits. Each row builds its graph,
+// states the smallest reach count and how many blocking sets give it as a
+// formula (computed with GMP), and says why above the row. In the first
+// tables vertex 1 has more than k successors, so no set isolates it and
+// the answer is the summary line alone; the last table is of sets that
+// isolate it, which -s counts without listing them.
 //
 // Two arguments come back:
 //  - Disjoint paths to a fan-in: if vertex 1 starts k + 1 vertex-disjoint
@@ -15,24 +18,26 @@
 //    that strand the most unblocked vertices.
 #include "gen.h"
 #include "proc.h"
-#include <cstdint>
+#include <algorithm>
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::uint64_t C(int a, int b) {
-  if (b < 0 || b > a) return 0;
-  std::uint64_t c = 1;
-  for (int i = 1; i <= b; i++) c = c * (a - b + i) / i; // exact at each step
+// C -- the binomial coefficient, of any size
+mpz_class C(unsigned long a, unsigned long b) {
+  mpz_class c;
+  mpz_bin_uiui(c.get_mpz_t(), a, b);
   return c;
 }
 
 struct Row {
   const char *name;
   Problem (*make)();
-  int reach;            // the smallest reach count
-  std::uint64_t count;  // how many blocking sets give it
+  int reach;       // the smallest reach count
+  mpz_class count; // how many blocking sets give it
 };
 
 void PrintTo(const Row &r, std::ostream *os) { *os << r.name; }
@@ -42,6 +47,29 @@ std::mt19937_64 &rng() {
   return r;
 }
 
+// summary -- the line the row expects
+std::string summary(const Row &r) {
+  return std::to_string(r.reach) + " " + r.count.get_str();
+}
+
+// drawn -- whether the label of --dot's drawing names, as whole numbers,
+// the row's reach and count and the C(n - 1, k) blocking sets of all
+bool drawn(const Row &r, const Problem &p, const std::string &dot) {
+  std::size_t at = dot.find("label=");
+  std::string label = dot.substr(at, dot.find('\n', at) - at);
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < label.size();) {
+    std::size_t e = label.find_first_not_of("0123456789", i);
+    if (e != i) numbers.push_back(label.substr(i, e - i));
+    i = e == std::string::npos ? label.size() : std::max(e, i + 1);
+  }
+  auto has = [&](const std::string &x) {
+    return std::find(numbers.begin(), numbers.end(), x) != numbers.end();
+  };
+  return at != std::string::npos && has(std::to_string(r.reach)) &&
+         has(r.count.get_str()) && has(C(p.n - 1, p.k).get_str());
+}
+
 class ClosedForm : public testing::TestWithParam<Row> {};
 
 TEST_P(ClosedForm, PrintsTheSummary) {
@@ -49,9 +77,46 @@ TEST_P(ClosedForm, PrintsTheSummary) {
   Problem p = r.make();
   ASSERT_GT(succ1(p), p.k); // no set isolates, or the formula is moot
   Result got = run(BLOCKREACH, p.text(0));
-  EXPECT_EQ(got.out, std::to_string(r.reach) + " " + std::to_string(r.count));
+  EXPECT_EQ(got.out, summary(r));
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.status, 0);
+}
+
+// Past 54 vertices: the summary alone (-s), and the same figures in the
+// label of the drawing (--dot).
+class ClosedFormLarge : public testing::TestWithParam<Row> {};
+
+TEST_P(ClosedFormLarge, PrintsTheSummary) {
+  const Row &r = GetParam();
+  Problem p = r.make();
+  ASSERT_GT(succ1(p), p.k); // no set isolates, or the formula is moot
+  std::string in = p.text(0);
+  Result got = run(BLOCKREACH, in, nullptr, {"-s"});
+  EXPECT_EQ(got.out, summary(r));
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.status, 0);
+  Result dot = run(BLOCKREACH, in, nullptr, {"--dot"});
+  EXPECT_TRUE(drawn(r, p, dot.out)) << dot.out.substr(0, 300);
+  EXPECT_EQ(dot.status, 0);
+}
+
+// Sets that isolate vertex 1: it has d <= k successors, and a set isolates
+// it exactly when it holds all d, so the summary is 1 and C(n - 1 - d,
+// k - d). Only -s and --dot, as the lines are astronomically many.
+class ClosedFormIsolating : public testing::TestWithParam<Row> {};
+
+TEST_P(ClosedFormIsolating, CountsTheSetsWithoutListingThem) {
+  const Row &r = GetParam();
+  Problem p = r.make();
+  ASSERT_LE(succ1(p), p.k);
+  std::string in = p.text(0);
+  Result got = run(BLOCKREACH, in, nullptr, {"-s"});
+  EXPECT_EQ(got.out, summary(r));
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.status, 0);
+  Result dot = run(BLOCKREACH, in, nullptr, {"--dot"});
+  EXPECT_TRUE(drawn(r, p, dot.out)) << dot.out.substr(0, 300);
+  EXPECT_EQ(dot.status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,6 +222,122 @@ INSTANTIATE_TEST_SUITE_P(
         // 6 copies of 8 in n = 54: 5 isolated vertices besides.
         Row{"pieces_6x8_isolated_k3",
             [] { return pieces(rng(), 54, 8, 6, 1, 0.3, 3); }, 25, C(6, 3)}),
+    [](const testing::TestParamInfo<Row> &i) { return i.param.name; });
+
+// hub -- vertex 1 points at every other vertex of 1..n, and nothing else
+// is joined: every set of k leaves n - k, so the count is C(n - 1, k)
+Problem hub(int n, int k) { return gen(rng(), None, n, k, 0, n - 1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Huge, ClosedFormLarge,
+    testing::Values(
+        // Vertex 1 pointing at every vertex: n - k, C(n - 1, k). Around
+        // the ends of 64 bits: C(66, 33) is below 2^63, C(67, 33) between
+        // 2^63 and 2^64, C(68, 34) above 2^64; and at n = 10000.
+        Row{"hub_67_k33", [] { return hub(67, 33); }, 34, C(66, 33)},
+        Row{"hub_68_k33", [] { return hub(68, 33); }, 35, C(67, 33)},
+        Row{"hub_69_k34", [] { return hub(69, 34); }, 35, C(68, 34)},
+        Row{"hub_10000_k50", [] { return hub(10000, 50); }, 9950, C(9999, 50)},
+
+        // Private pieces (as at n = 53): vertex 1 points at a_1..a_p, each
+        // a_i at its own b_i, n = 2p + 1; the best blocks k of the a_i:
+        // n - 2k, in C(p, k) ways. At p = 67, k = 33 the count lies between
+        // 2^63 and 2^64; at p = 4999, k = 3 it and C(n - 1, k) fit in 64
+        // bits even at n = 9999.
+        Row{"private_pieces_67_k33", [] { return privatePieces(67, 33); }, 69,
+            C(67, 33)},
+        Row{"private_pieces_500_k250", [] { return privatePieces(500, 250); },
+            501, C(500, 250)},
+        Row{"private_pieces_500_k250_relabelled",
+            [] { return relabel(privatePieces(500, 250), rng()); }, 501,
+            C(500, 250)},
+        Row{"private_pieces_1000_k500", [] { return privatePieces(1000, 500); },
+            1001, C(1000, 500)},
+        Row{"private_pieces_4999_k3", [] { return privatePieces(4999, 3); },
+            9993, C(4999, 3)},
+
+        // Every vertex after the next r on a cycle (circulant): any r - 1
+        // blocked vertices leave a free one among the next r of every
+        // vertex, so walking forward from vertex 1 reaches all that is
+        // free: n - k, C(n - 1, k), for k < r.
+        Row{"circulant_10000_r11_k10", [] { return circulant(10000, 11, 10); },
+            9990, C(9999, 10)},
+        Row{"circulant_1000_r21_k20_relabelled",
+            [] { return relabel(circulant(1000, 21, 20), rng()); }, 980,
+            C(999, 20)},
+
+        // Disjoint paths to a fan-in: 21 paths of 50 (n = 1051), k = 20:
+        // n - k, C(n - 1, k).
+        Row{"fan_in_21x50_k20",
+            [] { return paths(lengths(21, 50), FanIn, 20); }, 1031,
+            C(1050, 20)},
+        // Layers of 21 (n = 1000: 47 full layers and 12 vertices) joined
+        // by matchings, with 100 more edges between consecutive layers: 21
+        // disjoint columns, each ending at a vertex that points at every
+        // vertex (a vertex of the short layer, or one of the layer above
+        // it with no partner there), k = 20.
+        Row{"layers_of_21_extra_edges_k20_relabelled",
+            [] { return relabel(layered(rng(), 1000, 21, 100, 20), rng()); },
+            980, C(999, 20)},
+
+        // Paths whose last vertices point at each other (as at n = 54), t
+        // paths of 3 and u of 2, k below t + u: some path is left whole,
+        // and only the middle of a 3-path whose first vertex is blocked is
+        // left unreached. With k <= t: n - 2k, C(t, k); with k > t: all t
+        // first vertices and k - t of the n - 1 - 2t others that are not
+        // middles, n - k - t, C(n - 1 - 2t, k - t). t = 100, u = 80,
+        // n = 461.
+        Row{"ends_joined_100x3_80x2_k100",
+            [] { return paths(lengths(100, 3, 80, 2), EndsJoined, 100); }, 261,
+            1},
+        Row{"ends_joined_100x3_80x2_k150",
+            [] { return paths(lengths(100, 3, 80, 2), EndsJoined, 150); }, 211,
+            C(260, 50)},
+
+        // Independent paths, k at most the number of the longest: a block
+        // strands at most the rest of its path, all of a longest one only
+        // at its first vertex. 400 of 5 and 100 of 3 (n = 2301), k = 200:
+        // 1 + 200 * 5 + 100 * 3, C(400, 200). Two paths of 4999 (n =
+        // 9999), k = 1: 1 + 4999, either first vertex.
+        Row{"open_400x5_100x3_k200",
+            [] { return paths(lengths(400, 5, 100, 3), Open, 200); }, 1301,
+            C(400, 200)},
+        Row{"open_2x4999_k1", [] { return paths(lengths(2, 4999), Open, 1); },
+            5000, 2},
+
+        // 200 copies of a random 5-vertex gadget, each entered at one
+        // vertex that a path runs from through the copy (n = 1001), k = 100:
+        // a block strands at most 5, and 5 only at an entry, so the best
+        // blocks 100 entries: 1 + 100 * 5, C(200, 100).
+        Row{"pieces_200x5_k100",
+            [] { return pieces(rng(), 1001, 5, 200, 1, 0.3, 100); }, 501,
+            C(200, 100)}),
+    [](const testing::TestParamInfo<Row> &i) { return i.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Huge, ClosedFormIsolating,
+    testing::Values(
+        // No edges at all: every set isolates, C(n - 1, k); around the
+        // ends of 64 bits, and the largest.
+        Row{"no_edges_68_k33", [] { return gen(rng(), None, 68, 33); }, 1,
+            C(67, 33)},
+        Row{"no_edges_69_k34", [] { return gen(rng(), None, 69, 34); }, 1,
+            C(68, 34)},
+        Row{"no_edges_10000_k5000",
+            [] { return gen(rng(), None, 10000, 5000); }, 1, C(9999, 5000)},
+        // Random successors for everything else, vertex 1 with d of them.
+        Row{"sparse_10000_3_successors_k4000",
+            [] { return gen(rng(), Sparse, 10000, 4000, 3, 3); }, 1,
+            C(9996, 3997)},
+        Row{"sparse_10000_500_successors_k5000",
+            [] { return gen(rng(), Sparse, 10000, 5000, 2, 500); }, 1,
+            C(9499, 4500)},
+        // d = k: the one set that is all of them.
+        Row{"sparse_5000_100_successors_k100",
+            [] { return gen(rng(), Sparse, 5000, 100, 2, 100); }, 1, 1},
+        // k = n - 1: the one set that is every vertex but 1.
+        Row{"sparse_10000_5_successors_k9999",
+            [] { return gen(rng(), Sparse, 10000, 9999, 2, 5); }, 1, 1}),
     [](const testing::TestParamInfo<Row> &i) { return i.param.name; });
 
 } // namespace
