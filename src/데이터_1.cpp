@@ -32,6 +32,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <sched.h>
+#include <span>
 #include <type_traits>
 #include <vector>
 
