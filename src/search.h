@@ -69,10 +69,6 @@ template <int words, class N> struct Search {
   struct Graph {
     std::vector<Bits> V, P;
     Binomials<N> bin;
-    // The same edges as lists, where they are shorter than sets: out[a]
-    // and in[b] begin at the offsets of at[a] and at[n + 1 + b] in e.
-    bool lists = false;
-    std::vector<int> at, e;
   };
   const Graph *g;
   const Bits *V, *P;
@@ -102,28 +98,6 @@ template <int words, class N> struct Search {
       std::memcpy(gr->P[a].w, adj.data() + (n + 1 + a) * words, sizeof(Bits));
     }
     if (k >= 0 && k <= n - 1) gr->bin.init(n - 1, k);
-    // Lists cost a step an edge, sets a step a word: lists where the
-    // vertices have fewer edges than a set has words, on average.
-    std::size_t m = 0;
-    for (int a = 0; a <= n; a++) m += popcount(gr->V[a]);
-    gr->lists = words > 2 && m < std::size_t(n + 1) * words;
-    if (!gr->lists) return;
-    gr->at.assign(2 * (n + 1) + 1, 0);
-    gr->e.reserve(2 * m);
-    for (int r = 0; r < 2 * (n + 1); r++) {
-      gr->at[r] = int(gr->e.size());
-      each(r <= n ? gr->V[r] : gr->P[r - n - 1],
-           [&](int b) { gr->e.push_back(b); });
-    }
-    gr->at[2 * (n + 1)] = int(gr->e.size());
-  }
-
-  // out, in -- the successors and the predecessors of v as a list
-  std::span<const int> out(int v) const {
-    return {g->e.data() + g->at[v], g->e.data() + g->at[v + 1]};
-  }
-  std::span<const int> in(int v) const {
-    return {g->e.data() + g->at[n + 1 + v], g->e.data() + g->at[n + 2 + v]};
   }
 
   explicit Search(const Graph &gr)
@@ -144,16 +118,16 @@ template <int words, class N> struct Search {
   // some -- s when a > 0, else nothing: the vertices in any a-set of s
   static Bits some(const Bits &s, int a) { return a > 0 ? s : Bits{}; }
 
-  // spread -- the vertices reached from `from` through the set `within`
-  // (from lies in it), along edges, or both ways with `both`. Each reached
+  // spread -- the vertices reached from `from` through the set `in` (from
+  // lies in it), along edges, or both ways with `both`. Each reached
   // vertex's successors are looked at once.
-  Bits spread(const Bits &from, const Bits &within, bool both = false) {
+  Bits spread(const Bits &from, const Bits &in, bool both = false) {
     Bits R = from;
     if constexpr (words == 1) {
       for (u64 todo = from.w[0]; todo;) {
         int v = std::countr_zero(todo);
         todo &= todo - 1;
-        u64 w = (V[v].w[0] | (both ? P[v].w[0] : 0)) & within.w[0] & ~R.w[0];
+        u64 w = (V[v].w[0] | (both ? P[v].w[0] : 0)) & in.w[0] & ~R.w[0];
         R.w[0] |= w, todo |= w;
       }
     } else {
@@ -162,16 +136,7 @@ template <int words, class N> struct Search {
       each(from, [&](int v) { st[sp++] = v; });
       while (sp) {
         int v = st[--sp];
-        if (g->lists) {
-          auto go = [&](int u) {
-            if (within.has(u) && !R.has(u)) R.add(u), st[sp++] = u;
-          };
-          for (int u : out(v)) go(u);
-          if (both)
-            for (int u : in(v)) go(u);
-          continue;
-        }
-        Bits w = (both ? V[v] | P[v] : V[v]) & within & ~R;
+        Bits w = (both ? V[v] | P[v] : V[v]) & in & ~R;
         R |= w;
         each(w, [&](int u) { st[sp++] = u; });
       }
@@ -244,7 +209,6 @@ template <int words, class N> struct Search {
           each(w, [&](int y) { par[2 * y] = x, q[qt++] = 2 * y; });
         }
       }
-      flowsteps += long(qt) * words; // what the pass looked at
       if (found < 0) break;
       nx[found >> 1] = t; // flip the augmenting path, arc by arc
       for (int y = found, x = par[y]; y >= 0; y = x, x = x >= 0 ? par[x] : x) {
@@ -268,21 +232,13 @@ template <int words, class N> struct Search {
   // blocked, and stays so further down the tree. A vertex with more than
   // `left` predecessors in F or Q is one at once: one of them stays
   // unblocked, and so reached. Cost: one max-flow (disjoint) per vertex, so
-  // it runs only near the root, and deeper nodes inherit Q. On large
-  // graphs the max-flows, each a pass over the graph, would cost the square
-  // of its size: they stop after flowmax steps (about 10 ms), and what the
-  // local rule proves (propagate, which runs first) has to do.
-  static constexpr long flowmax = 1 << 24;
-  long flowsteps = 0; // what disjoint has spent, in set words
+  // it runs only near the root, and deeper nodes inherit Q.
   Bits force(const Bits &F, const Bits &rest, const Bits &Wr, Bits Q,
              int left) {
-    Q = propagate(F, rest, Q, left);
-    flowsteps = 0;
     each(Wr & ~F & ~Q, [&](int v) {
       if (popcount(P[v] & rest) <= left) return; // too few ways in
       if (popcount(P[v] & (F | Q)) > left ||
-          (flowsteps < flowmax &&
-           disjoint(F, rest & ~Bits::bit(v), v, left + 1) > left))
+          disjoint(F, rest & ~Bits::bit(v), v, left + 1) > left)
         Q.add(v);
     });
     return Q;
@@ -370,16 +326,11 @@ template <int words, class N> struct Search {
       int sp = 0;
       vis.add(f), stk[sp++] = f, pos[f] = 0;
       while (sp) {
-        int u = stk[sp - 1], w = -1;
-        if (g->lists) { // pos[u]: how much of u's list is looked at
-          for (auto o = out(u); w < 0 && pos[u] < int(o.size()); pos[u]++)
-            if (Cl.has(o[pos[u]]) && !vis.has(o[pos[u]])) w = o[pos[u]];
-        } else { // pos[u]: the vertex to look from
-          if ((w = nextof(V[u] & Cl & ~vis, pos[u])) >= 0) pos[u] = w + 1;
-        }
+        int u = stk[sp - 1], w = nextof(V[u] & Cl & ~vis, pos[u]);
         if (w < 0) {
           po[u] = np, post[np++] = u, sp--;
         } else {
+          pos[u] = w + 1;
           vis.add(w), stk[sp++] = w, pos[w] = 0;
         }
       }
@@ -397,15 +348,9 @@ template <int words, class N> struct Search {
       changed = false;
       for (int i = np - 1; i >= 0; i--) {
         int v = post[i], d = F.has(v) ? np : -1;
-        auto pred = [&](int p) {
+        each(P[v] & Cl, [&](int p) {
           if (int j = po[p]; p != v && idom[j] >= 0) d = d < 0 ? j : meet(j, d);
-        };
-        if (g->lists) {
-          for (int p : in(v))
-            if (Cl.has(p)) pred(p);
-        } else {
-          each(P[v] & Cl, pred);
-        }
+        });
         if (d != idom[i]) idom[i] = d, changed = true;
       }
     }
