@@ -49,3 +49,9 @@ template <class N> struct Binomials {
 // zero -- whether a count is 0
 static bool zero(u64 x) { return x == 0; }
 static bool zero(const mpz_class &x) { return sgn(x) == 0; }
+
+// decimal, approx -- a count in decimal, and near enough as a double
+static std::string decimal(u64 x) { return std::to_string(x); }
+static std::string decimal(const mpz_class &x) { return x.get_str(); }
+static double approx(u64 x) { return static_cast<double>(x); }
+static double approx(const mpz_class &x) { return x.get_d(); }

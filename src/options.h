@@ -7,10 +7,15 @@
 
 static int jobs;             // -j: threads for a search, 0 for every CPU
 static int threadsafter = 10; // milliseconds a search runs before threads
+static int partno, partof;   // --part=I/N: the I-th of N parts; 0/0 all
+static bool merging;          // --merge: the operands are parts' tallies
+static std::vector<const char *> operands;
 
 static const char usage[] =
     "usage: blockreach [-b | -s | --cuts | --dot] [--undirected] [-j N]\n"
-    "                  [--format=FORMAT -k K [--source=NAME]] [file]\n";
+    "                  [--format=FORMAT -k K [--source=NAME]]\n"
+    "                  [--time-limit=SECONDS] [--progress] [--part=I/N] [file]\n"
+    "       blockreach --merge [file...]\n";
 static const char help[] = // after the usage line
     "\n"
     "Reads a directed graph, \"n m k\" and then m edges \"a b\", from file\n"
@@ -47,12 +52,22 @@ static const char help[] = // after the usage line
     "      --threads-after=MS\n"
     "                 start the threads once a search has run MS\n"
     "                 milliseconds (default 10), so small ones use one\n"
+    "      --time-limit=SECONDS\n"
+    "                 stop a search still running after SECONDS, saying\n"
+    "                 on standard error what it has found (exit status 3)\n"
+    "      --progress also draw the progress line when standard error is\n"
+    "                 not a terminal (on a terminal it is drawn anyway)\n"
+    "      --part=I/N search only the I-th of N parts of the search and\n"
+    "                 print its tally as one line, for --merge\n"
+    "      --merge    read the tallies of all N parts from the files (or\n"
+    "                 standard input) and print the count line\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "\n"
     "Only one of -b, -s, --cuts and --dot may be given.\n"
+    "Ctrl-C stops a search as --time-limit does.\n"
     "Exit status: 0 answered, 1 bad input or a read or write error,\n"
-    "2 bad usage.\n";
+    "2 bad usage, 3 stopped by --time-limit, 130 stopped by Ctrl-C.\n";
 static const char version[] = "blockreach 1.0.0\n";
 
 // misuse -- what is wrong with the command line (what, then arg) and the
@@ -76,6 +91,10 @@ static int options(int argc, char **argv) {
                                  {"jobs", required_argument, nullptr, 'j'},
                                  {"threads-after", required_argument, nullptr,
                                   'T'},
+                                 {"time-limit", required_argument, nullptr, 'L'},
+                                 {"progress", no_argument, nullptr, 'P'},
+                                 {"part", required_argument, nullptr, 'p'},
+                                 {"merge", no_argument, nullptr, 'M'},
                                  {"help", no_argument, nullptr, 'h'},
                                  {"version", no_argument, nullptr, 'V'},
                                  {}};
@@ -94,7 +113,7 @@ static int options(int argc, char **argv) {
       std::exit(0);
     } else if (c == '?') { // an unknown short option, or a long one misused
       char shortopt[3] = {'-', static_cast<char>(optopt), 0};
-      misuse("unknown option: ", optopt && !std::strchr("bshkjcDFSUVT", optopt)
+      misuse("unknown option: ", optopt && !std::strchr("bshkjcDFSUVTLPpM", optopt)
                                      ? shortopt
                                      : argv[optind - 1]);
     } else if (c == ':') {
@@ -113,6 +132,29 @@ static int options(int argc, char **argv) {
       if (errno || v > (c == 'j' ? 4096 : 1000000000) || (c == 'j' && v < 1))
         misuse(what, " is out of range");
       (c == 'j' ? jobs : threadsafter) = static_cast<int>(v);
+    } else if (c == 'L') {
+      char *end;
+      errno = 0;
+      double v = std::strtod(optarg, &end);
+      if (!*optarg || *end || errno || !(v > 0) || v > 1e9 ||
+          !std::isdigit(static_cast<unsigned char>(*optarg)))
+        misuse("--time-limit needs a number of seconds, more than 0: ",
+               optarg);
+      timelimit = v;
+    } else if (c == 'P') {
+      progressopt = true;
+    } else if (c == 'p') {
+      int i = 0, of = 0;
+      auto [e1, r1] = std::from_chars(optarg, optarg + std::strlen(optarg), i);
+      auto [e2, r2] = *e1 == '/' && r1 == std::errc{}
+                          ? std::from_chars(e1 + 1, e1 + std::strlen(e1), of)
+                          : std::from_chars_result{e1, std::errc::invalid_argument};
+      if (r2 != std::errc{} || *e2 || i < 1 || of < i || of > 1000000)
+        misuse("--part needs I/N, the I-th of N parts (1 <= I <= N <= "
+               "1000000), not ", optarg);
+      partno = i, partof = of;
+    } else if (c == 'M') {
+      merging = true;
     } else if (c == 'F') {
       static const char *const formats[] = {"edges", "dimacs", "mtx"};
       auto f =
@@ -146,6 +188,14 @@ static int options(int argc, char **argv) {
            " needs --format: in \"n m k\" input the header holds k and "
            "vertex 1 is the source");
   if (format && !kgiven) misuse("--format needs -k K, how many to block");
+  if (partof && mode && mode != 's')
+    misuse("--part prints a tally for --merge: not with -b, --cuts or --dot");
+  if (merging) {
+    if (format || undirected || partof || timelimit > 0 || (mode && mode != 's'))
+      misuse("--merge reads tallies, not a graph: it goes only with -s");
+    operands.assign(argv + optind, argv + argc);
+    return 's';
+  }
   if (argc - optind > 1) misuse("too many operands");
   if (const char *f = argv[optind]; f && std::strcmp(f, "-") != 0) {
     if ((ifd = open(f, O_RDONLY)) < 0) die("%s: %s", f, std::strerror(errno));

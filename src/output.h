@@ -10,10 +10,27 @@ static char ob0[1 << 17];
 static char *ob = ob0;
 static std::size_t obcap = sizeof ob0, obslack = 256, on, drop;
 
+// While lines are written (stoplines), a halt ends the run at the next
+// flush, after the whole lines in the buffer, saying that the list of
+// stoptotal lines is incomplete (how far it got, when watching counts the
+// lines), and stopnote, what else is known.
+static bool stoplines;
+static std::string stoptotal, stopnote;
+
 static void flush() {
-  if (on > drop && std::fwrite(ob + drop, 1, on - drop, stdout) != on - drop)
+  std::size_t end = on;
+  bool stop = stoplines && halt.load(std::memory_order_relaxed);
+  if (stop)
+    while (end > drop && ob[end - 1] != '\n') end--;
+  if (end > drop && std::fwrite(ob + drop, 1, end - drop, stdout) != end - drop)
     die("write error: %s", std::strerror(errno));
+  if (watching && end > drop) linesout += std::count(ob + drop, ob + end, '\n');
   on = drop = 0;
+  if (stop)
+    stopped((watching ? std::to_string(linesout.load()) + " of " + stoptotal +
+                            " lines written, the list is incomplete; "
+                      : "the list of " + stoptotal + " lines is incomplete; ") +
+            stopnote);
 }
 
 static void put(const char *s, std::size_t len) {

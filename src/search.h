@@ -275,6 +275,7 @@ template <int words, class N> struct Search {
   // Wr, when Wr is one piece.
   bool pieces(const Bits &X, const Bits &free, const Bits &Wr, const Bits &F,
               const Bits &Q, int r, int left, int depth, Tally *t) {
+    int lo = nb; // the node's bound, for a halt
     std::vector<Bits> &part = parts[depth];
     part.clear();
     for (Bits todo = Wr; todo; todo &= ~part.back()) {
@@ -304,6 +305,7 @@ template <int words, class N> struct Search {
       std::swap(T, Nx);
       room += sz;
     }
+    if (halt.load(std::memory_order_relaxed)) return pend(t, lo), true;
     record(t, r + T[left].best, T[left].ways, X | T[left].first,
            X | T[left].some);
     return true;
@@ -381,10 +383,11 @@ template <int words, class N> struct Search {
   }
 
   // greedy -- what vertex 1 reaches beyond itself when k vertices are
-  // blocked one at a time, each the one that cuts off the most (domtree):
+  // blocked one at a time, each the one that cuts off the most (domtree),
+  // and those k in S (with the lowest others where fewer cut off all):
   // a count some blocking set gives, so the search need look for nothing
   // larger, which lets its bounds cut from the start. Cost: k domtrees.
-  int greedy() {
+  int greedy(Bits *S) {
     Bits X{};
     for (int i = 0; i < k; i++) {
       Bits rest = all & ~X, F = D & rest, Cl = spread(F, rest);
@@ -395,6 +398,7 @@ template <int words, class N> struct Search {
       X.add(post[b]);
     }
     Bits rest = all & ~X;
+    *S = X | lowest(rest, k - popcount(X));
     return popcount(spread(D & rest, rest));
   }
 
@@ -415,25 +419,37 @@ template <int words, class N> struct Search {
   // grow -- tally into t the sets reached in the universe U, where R is
   // reached, X blocked, F the undecided successors of R (the frontier), Q
   // undecided vertices that will end up reached or blocked, and exactly
-  // `left` more vertices of U are to be blocked. depth: decisions so far.
-  // The search goes as deep as the vertices it reaches, so each level
-  // keeps only its sets here, and node does the rest.
+  // `left` more vertices of U are to be blocked. depth: decisions so far;
+  // lb: a lower bound on every count in the branch, which is what a halt
+  // leaves known of it (pend). The search goes as deep as the vertices it
+  // reaches, so each level keeps only its sets here, and node does the rest.
   void grow(const Bits &U, Bits R, Bits X, Bits F, Bits Q, int left, int depth,
-            Tally *t) {
-    if (timing && !(++ticks & 255) && clock::now() > until) aborted = true;
+            Tally *t, int lb = 0) {
+    if (halt.load(std::memory_order_relaxed))
+      return pend(t, std::max(lb, bound(U, R, X, F, Q, left)));
+    if (checks && !(++ticks & 255)) tick(t);
     if (aborted) return;
     Bits seen;
+    bool counted = measuring && t == top && depth <= measuredepth;
     int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t)
                     : nodeout(U, R, X, F, Q, seen, left, depth, t);
-    if (u < 0) return;
+    if (u < 0) {
+      if (counted) settle(R, X, left);
+      return;
+    }
+    int b = nb;
     Bits v = Bits::bit(u);
     if (pool && t == top && pool->idle.load(std::memory_order_relaxed)) {
-      handover({R, X | v, F & ~v, Q & ~v, left - 1, depth + 1});
-      return grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left,
-                  depth + 1, t);
+      if (measuring && depth >= measuredepth) mydone -= share(R, X | v, left - 1);
+      handover({R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, b});
+      grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1,
+           t, b);
+    } else {
+      grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1,
+           t, b);
+      grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b);
     }
-    grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t);
-    grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t);
+    if (counted && depth == measuredepth) settle(R, X, left);
   }
 
   [[gnu::noinline]] int nodeout(const Bits &U, Bits &R, const Bits &X,
@@ -444,7 +460,8 @@ template <int words, class N> struct Search {
 
   // node -- one node of grow: tally the branch and return -1 where it ends
   // here, else the frontier vertex to branch on, with R, F and Q as the
-  // node leaves them and `seen` all that is decided or on the frontier
+  // node leaves them, `seen` all that is decided or on the frontier, and
+  // nb a lower bound on every count in the branch
   int node(const Bits &U, Bits &R, const Bits &X, Bits &F, Bits &Q, Bits &seen,
            int left, int depth, Tally *t) {
     while (Bits z = F & fixed) { // reached as soon as it is on the frontier
@@ -466,13 +483,14 @@ template <int words, class N> struct Search {
       return -1;
     }
     seen = ~U | R | X | F;
-    if (r + paths(seen, F, left) > t->best) return -1;
+    if ((nb = r + paths(seen, F, left)) > t->best) return -1;
     if (!plain && left == 1) return dominated(X, F, rest, free, r, t), -1;
     if (!plain && depth < forcedepth)
       Q = force(F, rest, spread(F, rest), Q, left);
     else if (!plain && propagating)
       Q = propagate(F, rest, Q, left);
-    if (r + popcount(F | Q) - left > t->best) return -1;
+    if (int lo = r + popcount(F | Q) - left; lo > t->best) return -1;
+    else nb = std::max(nb, lo);
     Bits opens{}; // what the frontier opens
     int u = -1, most = 0; // branch on the frontier vertex that opens the most
     each(F, [&](int x) {
@@ -497,43 +515,153 @@ template <int words, class N> struct Search {
   // of it summed, the lexicographically first set, the vertices in any).
   using clock = std::chrono::steady_clock;
   bool timing = false, aborted = false;
+  bool checks = false; // whether grow calls tick: timing or watching
   unsigned ticks = 0;
   clock::time_point until;
+  Tally *top = nullptr; // the tally of the search, or of the subtree a
+                        // thread runs; others are pieces'
+  Tally *acc = nullptr; // the thread's tally of the subtrees it ran
+  int slot = 0;         // the thread's in slots (watch.h)
+  int nb = 0;           // see node
+  int lowpending = nobest; // the least lb of the branches a halt left
 
-  // search -- grow from the root, X blocked and F the frontier, with
-  // `left` to block, into t
-  void search(const Bits &X, const Bits &F, int left, Tally *t) {
-    if (jobs <= 1) return grow(all, Bits{}, X, F, Bits{}, left, 0, t);
-    Tally t0 = *t;
-    timing = true, aborted = false;
-    until = clock::now() + std::chrono::milliseconds(threadsafter);
-    grow(all, Bits{}, X, F, Bits{}, left, 0, t);
-    timing = false;
-    if (aborted) *t = t0, aborted = false, split(X, F, left, t);
+  // pend -- a branch of bound lb left undone by a halt
+  void pend(const Tally *t, int lb) {
+    if (t == top) lowpending = std::min(lowpending, lb);
   }
 
-  // split -- the search of search on `jobs` threads: the tree is opened
-  // breadth first, tallying what its top nodes settle into t, until it
-  // has a few subtrees per thread; the threads take them from a queue, and
-  // a thread that meets a branch while another waits for work hands that
-  // branch's blocking side over as a subtree of its own. Each subtree
-  // wants no count above the best known when it starts, which cuts no
-  // branch that can still tie, and its tally is merged into its thread's.
-  // Cost: the top nodes twice, a copy of the search's scratch per thread,
-  // and a lock for each subtree handed over.
+  // bound -- node's lower bounds for a branch of grow, without its
+  // tallies: for what a halt leaves undone, a few branches a thread
+  int bound(const Bits &U, const Bits &R, const Bits &X, const Bits &F,
+            const Bits &Q, int left) {
+    int r = popcount(R);
+    if (popcount(F) <= left) return r;
+    if (left == 0) return r + popcount(spread(F, U & ~R & ~X));
+    return std::max(r + paths(~U | R | X | F, F, left),
+                    r + popcount(F | Q) - left);
+  }
+
+  // The share of all blocking sets the search has settled, for the
+  // progress line. A branch holds the C(u, left) blocking sets of the u
+  // blockable vertices neither reached nor blocked in it, and the two
+  // sides of a branch share its sets; so summing the shares of the
+  // branches that end at depths up to measuredepth, and of those at that
+  // depth when they end, counts each set once. Subtrees handed to another
+  // thread are counted there, whole. Cost: a few lookups and an exp at a
+  // node that near the root, only while the line is drawn.
+  static constexpr int measuredepth = 20;
+  bool measuring = false;
+  double mydone = 0; // settled here, not yet added to done
+  std::vector<double> lf; // lf[i] = log(i!) + log C(n - 1, k)
+  double share(const Bits &R, const Bits &X, int left) const {
+    int u = n - 1 - popcount(R) - popcount(X);
+    return std::exp(lf[u] - lf[left] - lf[u - left]);
+  }
+  void settle(const Bits &R, const Bits &X, int left) {
+    if (!halt.load(std::memory_order_relaxed)) mydone += share(R, X, left);
+  }
+  void measure() {
+    lf.assign(n + 1, 0);
+    double all = std::lgamma(n) - std::lgamma(k + 1) - std::lgamma(n - k);
+    for (int i = 0; i <= n; i++) lf[i] = std::lgamma(i + 1) + all;
+    measuring = true;
+  }
+
+  // tick -- every 256 nodes while timing or watching: whether the time
+  // before threads is up, and what the progress line shows
+  void tick(Tally *t) {
+    if (timing && clock::now() > until) aborted = true;
+    if (!watching) return;
+    if (mydone != 0) done += mydone, mydone = 0;
+    if (t == top) publish();
+  }
+  void publish() {
+    int b = top->best;
+    double w = approx(top->ways);
+    if (acc && acc->best <= b)
+      w = (acc->best == b ? w : 0) + approx(acc->ways), b = acc->best;
+    slots[slot].best.store(b, std::memory_order_relaxed);
+    slots[slot].ways.store(w, std::memory_order_relaxed);
+  }
+
+  // search -- grow from the root, X blocked and F the frontier, with
+  // `left` to block, into t; with --part, only that part of the tree
+  void search(const Bits &X, const Bits &F, int left, Tally *t) {
+    top = t, checks = watching;
+    if (partof) return part(X, F, left, t);
+    if (jobs <= 1) return grow(all, Bits{}, X, F, Bits{}, left, 0, t);
+    Tally t0 = *t;
+    timing = checks = true, aborted = false;
+    until = clock::now() + std::chrono::milliseconds(threadsafter);
+    grow(all, Bits{}, X, F, Bits{}, left, 0, t);
+    timing = false, checks = watching;
+    if (aborted) {
+      *t = t0, aborted = false, lowpending = nobest;
+      if (measuring) done = 0, mydone = 0;
+      runtasks(open(X, F, left, t, 4 * std::size_t(jobs)), t);
+    }
+    if (mydone != 0) done += mydone, mydone = 0;
+  }
+
+  // part -- the search's part partno of partof: the tree opened as open
+  // does, the same way in every part, and the part's share of its
+  // subtrees, every partof-th. What the top nodes settle is part 1's; the
+  // others keep only the best count it gives, to cut by. Every blocking
+  // set falls in one part, and each part finds every set of its own that
+  // can match the smallest count, so merging the tallies is exact.
+  void part(const Bits &X, const Bits &F, int left, Tally *t) {
+    Tally t0 = *t;
+    std::vector<Task> all = open(X, F, left, t, 64 * std::size_t(partof)), mine;
+    if (partno != 1) t0.best = t->best, *t = t0;
+    for (std::size_t i = partno - 1; i < all.size(); i += partof)
+      mine.push_back(all[i]);
+    runtasks(std::move(mine), t);
+  }
+
+  // open -- the tree opened breadth first from the root, tallying what its
+  // top nodes settle into t, until `want` subtrees are open; returns them.
+  // Cost: a node each, at the top of the tree.
   struct Task {
     Bits R, X, F, Q;
-    int left, depth;
+    int left, depth, lb;
   };
+  std::vector<Task> open(const Bits &X, const Bits &F, int left, Tally *t,
+                         std::size_t want) {
+    std::vector<Task> open{{Bits{}, X, F, Bits{}, left, 0, 0}};
+    std::size_t i = 0;
+    for (; i < open.size() && open.size() - i < want; i++) {
+      Task s = open[i];
+      Bits seen;
+      int u = node(all, s.R, s.X, s.F, s.Q, seen, s.left, s.depth, t);
+      if (u < 0) {
+        if (measuring) settle(open[i].R, s.X, s.left);
+        continue;
+      }
+      Bits v = Bits::bit(u);
+      open.push_back({s.R | v, s.X, (s.F & ~v) | (V[u] & ~seen), s.Q & ~v,
+                      s.left, s.depth + 1, nb});
+      open.push_back(
+          {s.R, s.X | v, s.F & ~v, s.Q & ~v, s.left - 1, s.depth + 1, nb});
+    }
+    open.erase(open.begin(), open.begin() + i);
+    return open;
+  }
+
+  // runtasks -- the subtrees `todo` on `jobs` threads, into t: the threads
+  // take them from a queue, and a thread that meets a branch while another
+  // waits for work hands that branch's blocking side over as a subtree of
+  // its own. Each subtree wants no count above the best known when it
+  // starts, which cuts no branch that can still tie, and its tally is
+  // merged into its thread's. Cost: a copy of the search's scratch per
+  // thread, and a lock for each subtree handed over.
   struct Pool {
     std::mutex mu;
     std::condition_variable cv;
     std::vector<Task> todo;
-    int busy = 0;
+    int busy = 0, lowpending = nobest;
     std::atomic<int> idle{0}, known{nobest};
   };
-  Pool *pool = nullptr; // while split runs, on the threads' copies
-  Tally *top = nullptr; // the tally of the subtree a thread runs
+  Pool *pool = nullptr; // while runtasks runs, on the threads' copies
 
   void handover(const Task &s) {
     std::lock_guard lock(pool->mu);
@@ -541,30 +669,20 @@ template <int words, class N> struct Search {
     pool->cv.notify_one();
   }
 
-  void split(const Bits &X, const Bits &F, int left, Tally *t) {
+  void runtasks(std::vector<Task> todo, Tally *t) {
     Pool p;
-    std::vector<Task> &open = p.todo;
-    open.push_back({Bits{}, X, F, Bits{}, left, 0});
-    std::size_t i = 0, want = 4 * std::size_t(jobs);
-    for (; i < open.size() && open.size() - i < want; i++) {
-      Task s = open[i];
-      Bits seen;
-      int u = node(all, s.R, s.X, s.F, s.Q, seen, s.left, s.depth, t);
-      if (u < 0) continue;
-      Bits v = Bits::bit(u);
-      open.push_back({s.R | v, s.X, (s.F & ~v) | (V[u] & ~seen), s.Q & ~v,
-                      s.left, s.depth + 1});
-      open.push_back(
-          {s.R, s.X | v, s.F & ~v, s.Q & ~v, s.left - 1, s.depth + 1});
-    }
-    open.erase(open.begin(), open.begin() + i);
+    p.todo = std::move(todo);
     p.known = t->best;
+    if (watching) publish();
     std::vector<Tally> acc(jobs);
     std::atomic<int> ids{0};
     threads(jobs, [&] {
       Search w(*g);
       w.all = all, w.D = D, w.fixed = fixed, w.best = best, w.pool = &p;
-      Tally &mine = acc[ids++];
+      w.checks = watching, w.measuring = measuring, w.lf = lf;
+      int id = ids++;
+      Tally &mine = acc[id];
+      w.acc = &mine, w.slot = 1 + id % maxjobs;
       std::unique_lock lock(p.mu);
       for (;;) {
         while (p.todo.empty() && p.busy > 0) {
@@ -579,15 +697,21 @@ template <int words, class N> struct Search {
         lock.unlock();
         Tally o{p.known.load()};
         w.top = &o;
-        w.grow(all, s.R, s.X, s.F, s.Q, s.left, s.depth, &o);
+        w.grow(all, s.R, s.X, s.F, s.Q, s.left, s.depth, &o, s.lb);
+        if (measuring && s.depth > measuredepth) w.settle(s.R, s.X, s.left);
         for (int b = p.known.load(); o.best < b;)
           if (p.known.compare_exchange_weak(b, o.best)) break;
         record(&mine, o.best, o.ways, o.first, o.some);
+        if (watching) w.top = &mine, w.acc = nullptr, w.publish(), w.acc = &mine;
         lock.lock();
         if (--p.busy == 0 && p.todo.empty()) p.cv.notify_all();
       }
+      p.lowpending = std::min(p.lowpending, w.lowpending);
+      if (w.mydone != 0) done += w.mydone;
     });
     for (const Tally &o : acc) record(t, o.best, o.ways, o.first, o.some);
+    lowpending = std::min(lowpending, p.lowpending);
+    if (watching) publish();
   }
 
   // threads -- f on each of `count` threads, with stacks as deep as a
@@ -650,10 +774,12 @@ template <int words, class N> struct Search {
     v = first(later);
     Bits b = Bits::bit(v);
     Tally tb = optimum(blk | b, all & Bits::below(v) & ~blk);
+    if (halt.load(std::memory_order_relaxed)) return void(cut = true);
     if (!zero(tb.ways)) listbest(v + 1, blk | b, tb, true);
-    if (t.ways > tb.ways)
+    if (t.ways > tb.ways && !cut)
       listbest(v + 1, blk, {best, t.ways - tb.ways, Bits{}, t.some & ~b}, false);
   }
+  bool cut = false; // whether a halt cut listbest short
 
   // dot -- the graph in Graphviz DOT, with the first blocking set of the
   // smallest count marked: blocked vertices dark boxes, those the source
@@ -736,10 +862,14 @@ template <int words, class N> struct Search {
   }
 
   // run -- answer the problem in the output mode: the summary, after the
-  // isolation lines, or the sets of the smallest count, or the picture
+  // isolation lines, or the sets of the smallest count, or the picture;
+  // with --part, the part's tally. A halt in the search ends the run with
+  // what it knows (stop); one while lines are written ends it after the
+  // whole lines (flush).
   void run(int mode) {
     if (k < 0 || k > n - 1) {
       if (mode == 'D') dot({});
+      if (partof) putpart({});
       return;
     }
     Tally ans;
@@ -749,17 +879,72 @@ template <int words, class N> struct Search {
     if (d <= k) {
       ans = {1, C(n - 1 - d, k - d), D | lowest(all & ~D, k - d), Bits{}};
     } else {
-      if (!plain) ans.best = greedy();
+      Bits g{};
+      if (!plain) ans.best = greedy(&g), greedybest = ans.best;
+      if (drawing_progress) measure();
+      phase = 1;
       search(Bits{}, D, k, &ans);
+      phase = 0, measuring = false;
+      if (halt && lowpending < nobest) stop(ans, g);
       ans.best++; // vertex 1
     }
     best = ans.best;
+    if (partof) return putpart(ans);
     if (mode == 'D') return dot(ans);
+    phase = 2, linestotal = approx(ans.ways), stoplines = true;
+    stoptotal = decimal(ans.ways);
+    stopnote = "the smallest reach count is " + std::to_string(ans.best);
     if (mode == 'c') cuts(ans, d);
     if (d <= k && (!mode || mode == 'b')) isolate(D, all & ~D, k - d);
     if (d > k && mode == 'b') bestlines(ans);
+    if (cut) flush(); // and stop
+    stoplines = false, phase = 0;
     putnum(ans.best);
     put(" ", 1);
     putnum(ans.ways);
+  }
+
+  // stop -- what a halted search knows: the least bound of the branches
+  // it left (none of their counts can be smaller) or of the count it
+  // found, and the best set it has seen, from its tally or greedy's g,
+  // counted anew
+  [[noreturn]] void stop(const Tally &t, const Bits &g) {
+    int lo = std::min(t.best, lowpending) + 1, hi = nobest;
+    Bits S{};
+    auto seen = [&](const Bits &s) {
+      int c = popcount(spread(Bits::bit(1), ~s));
+      if (c < hi || (c == hi && (lowbit(s ^ S) & s))) hi = c, S = s;
+    };
+    if (!zero(t.ways)) seen(t.first);
+    if (!plain) seen(g);
+    lo = std::min(lo, hi);
+    std::string what = "the smallest reach count is ";
+    if (hi == nobest)
+      what += "at least " + std::to_string(lo);
+    else if (lo < hi)
+      what += "between " + std::to_string(lo) + " and " + std::to_string(hi);
+    else
+      what += std::to_string(hi);
+    if (hi < nobest) {
+      what += "; " + std::to_string(hi) + " by blocking";
+      each(S, [&](int v) { what += " " + vname(v); });
+      if (!S) what += " nothing";
+    }
+    stopped(what);
+  }
+
+  // putpart -- the part's tally as one line (see parts.h)
+  void putpart(const Tally &t) {
+    char head[64];
+    std::snprintf(head, sizeof head, "blockreach-part 1 %d/%d %016llx ", partno,
+                  partof, static_cast<unsigned long long>(inputid));
+    std::string line = head;
+    if (zero(t.ways))
+      line += "none 0";
+    else
+      line += std::to_string(t.best), line += ' ', line += decimal(t.ways);
+    std::string check = checksum(line);
+    line += ' ', line += check, line += '\n';
+    put(line.data(), line.size());
   }
 };

@@ -28,6 +28,11 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cmath>
+#include <csignal>
+#include <string>
+#include <string_view>
+#include <thread>
 #include <condition_variable>
 #include <mutex>
 #include <pthread.h>
@@ -47,8 +52,10 @@ static std::size_t stacksize();
 #include "sets.h"
 #include "counts.h"
 #include "input.h"
+#include "watch.h"
 #include "output.h"
 #include "options.h"
+#include "parts.h"
 #include "search.h"
 
 static std::vector<u64> adj; // the graph as read, see Search
@@ -60,6 +67,7 @@ template <int w, class N> static void answer(int mode);
 int main(int argc, char **argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   int mode = options(argc, argv);
+  if (merging) return merge(operands), flush(), 0;
   int nw = 0; // words a set of vertices takes
   readgraph(
       [&](int vn, int vk) {
@@ -71,6 +79,16 @@ int main(int argc, char **argv) {
         adj[std::size_t(n + 1 + b) * nw + a / 64] |= u64{1} << (a % 64);
       });
   if (!jobs) jobs = cpus();
+  if (partof) inputid = identify(adj, n, k, nw);
+  // Ctrl-C stops the search with what it has found; the watch keeps the
+  // deadline and draws the progress line
+  struct sigaction sa {};
+  sa.sa_handler = interrupted;
+  sigaction(SIGINT, &sa, nullptr);
+  drawing_progress = progressopt || isatty(2);
+  watching = drawing_progress || timelimit > 0;
+  std::thread watcher;
+  if (watching) watcher = std::thread(watch);
   // A search goes as deep as the vertices it reaches, with a few sets a
   // level: past the few words the main thread's stack holds for every n,
   // it runs on a thread with a stack to match.
@@ -90,6 +108,14 @@ int main(int argc, char **argv) {
     if (pthread_create(&th, &at, body, nullptr) != 0)
       die("cannot start the search: %s", std::strerror(errno));
     pthread_join(th, nullptr);
+  }
+  if (watching) {
+    {
+      std::lock_guard lock(drawmu);
+      watchend = true;
+    }
+    drawcv.notify_all();
+    watcher.join();
   }
   flush();
   return 0;
