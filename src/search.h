@@ -878,6 +878,7 @@ template <int words, class N> struct Search {
     int d = popcount(D);
     if (d <= k) {
       ans = {1, C(n - 1 - d, k - d), D | lowest(all & ~D, k - d), Bits{}};
+      if (partof && partno != 1) ans = {}; // part 1's
     } else {
       Bits g{};
       if (!plain) ans.best = greedy(&g), greedybest = ans.best;

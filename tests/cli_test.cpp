@@ -206,7 +206,9 @@ void PrintTo(const Call &c, std::ostream *os) { *os << c.name; }
 
 const char *const usage =
     "usage: blockreach [-b | -s | --cuts | --dot] [--undirected] [-j N]\n"
-    "                  [--format=FORMAT -k K [--source=NAME]] [file]\n";
+    "                  [--format=FORMAT -k K [--source=NAME]]\n"
+    "                  [--time-limit=SECONDS] [--progress] [--part=I/N] [file]\n"
+    "       blockreach --merge [file...]\n";
 const char *const worked_answer = "2 3 \n1 1";
 
 class ScratchDir {
@@ -458,6 +460,75 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "blockreach: --threads-after needs a count of milliseconds\n{usage}",
              2},
+        Call{"time_limit_zero",
+             {"--time-limit=0", "{worked}"},
+             nullptr,
+             "",
+             "",
+             "blockreach: --time-limit needs a number of seconds, more than "
+             "0: 0\n{usage}",
+             2},
+        Call{"time_limit_not_a_number",
+             {"--time-limit=soon", "{worked}"},
+             nullptr,
+             "",
+             "",
+             "blockreach: --time-limit needs a number of seconds, more than "
+             "0: soon\n{usage}",
+             2},
+        Call{"time_limit_met_answer_as_without",
+             {"--time-limit=100", "--progress", "{worked}"},
+             nullptr,
+             "",
+             worked_answer,
+             "",
+             0},
+        Call{"part_past_its_count",
+             {"--part=3/2", "{worked}"},
+             nullptr,
+             "",
+             "",
+             "blockreach: --part needs I/N, the I-th of N parts (1 <= I <= N "
+             "<= 1000000), not 3/2\n{usage}",
+             2},
+        Call{"part_without_slash",
+             {"--part=3", "{worked}"},
+             nullptr,
+             "",
+             "",
+             "blockreach: --part needs I/N, the I-th of N parts (1 <= I <= N "
+             "<= 1000000), not 3\n{usage}",
+             2},
+        Call{"part_with_best",
+             {"--part=1/2", "-b", "{worked}"},
+             nullptr,
+             "",
+             "",
+             "blockreach: --part prints a tally for --merge: not with -b, "
+             "--cuts or --dot\n{usage}",
+             2},
+        Call{"merge_with_format",
+             {"--merge", "--format=edges", "-k", "1"},
+             nullptr,
+             "",
+             "",
+             "blockreach: --merge reads tallies, not a graph: it goes only "
+             "with -s\n{usage}",
+             2},
+        Call{"merge_of_nothing",
+             {"--merge"},
+             nullptr,
+             "",
+             "",
+             "blockreach: no tallies to merge\n",
+             1},
+        Call{"merge_missing_file",
+             {"--merge", "{dir}/none.txt"},
+             nullptr,
+             "",
+             "",
+             "blockreach: {dir}/none.txt: No such file or directory\n",
+             1},
         Call{"jobs_given_answer_as_without",
              {"-j", "3", "--threads-after=0", "{worked}"},
              nullptr,
@@ -684,7 +755,8 @@ TEST(Invokes, HelpListsEveryOptionAndTheStatuses) {
   EXPECT_EQ(r.status, 0);
   for (const char *word :
        {"-b", "--best", "-s", "--summary", "--cuts", "--dot", "--format",
-        "-j", "--jobs", "--threads-after",
+        "-j", "--jobs", "--threads-after", "--time-limit", "--progress",
+        "--part", "--merge", "Ctrl-C", "3 stopped", "130",
         "edges", "dimacs", "mtx", "-k", "--source", "--undirected", "-h",
         "--help", "--version", "status"})
     EXPECT_NE(r.out.find(word), std::string::npos) << word;

@@ -4,7 +4,9 @@
 // larger ones. A difference prints the input that shows it.
 #include "gen.h"
 #include "proc.h"
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -68,6 +70,27 @@ TEST(Threads, AgreeWithOneThreadOnSearches) {
     std::string in = p.text(0);
     bad += !same(BLOCKREACH, {"-j", "1", "-b"}, with(threaded, {"-b"}), in);
   }
+}
+
+// Threads halted by the deadline while the watch reads what they publish
+// for the progress line: the stop line, status 3, and (in the
+// ThreadSanitizer build) no race; and a run that finishes with both, its
+// output as without.
+TEST(Threads, HaltAndProgressLine) {
+  std::ifstream f(SOURCE_DIR "/bench/hard/sparse-12-k21.txt");
+  std::string in((std::istreambuf_iterator<char>(f)), {});
+  Result cut = run(BLOCKREACH, in, nullptr,
+                   with(threaded, {"-s", "--progress", "--time-limit=0.03"}));
+  EXPECT_EQ(cut.status, 3) << cut.err;
+  EXPECT_EQ(cut.out, "");
+  EXPECT_NE(cut.err.find("blockreach: stopped after "), std::string::npos) << cut.err;
+  EXPECT_EQ(cut.err.find("ThreadSanitizer"), std::string::npos) << cut.err;
+  std::string small = "6 7 2 1 2 1 3 2 4 3 4 4 5 5 6 2 6";
+  Result done = run(BLOCKREACH, small, nullptr,
+                    with(threaded, {"-b", "--progress", "--time-limit=100"}));
+  EXPECT_EQ(done.status, 0) << done.err;
+  EXPECT_EQ(done.out, run(BLOCKREACH, small, nullptr, {"-b", "-j", "1"}).out);
+  EXPECT_EQ(done.err, "");
 }
 
 } // namespace
