@@ -598,43 +598,63 @@ template <int words, class N> struct Search {
     if (aborted) {
       *t = t0, aborted = false, lowpending = nobest;
       if (measuring) done = 0, mydone = 0;
-      runtasks(open(X, F, left, t, 4 * std::size_t(jobs)), t);
+      runtasks(widest(X, F, left, t, 4 * std::size_t(jobs)), t);
     }
     if (mydone != 0) done += mydone, mydone = 0;
   }
 
-  // part -- the search's part partno of partof: the tree opened as open
-  // does, the same way in every part, and the part's share of its
-  // subtrees, every partof-th. What the top nodes settle is part 1's; the
-  // others keep only the best count it gives, to cut by. Every blocking
-  // set falls in one part, and each part finds every set of its own that
-  // can match the smallest count, so merging the tallies is exact.
-  void part(const Bits &X, const Bits &F, int left, Tally *t) {
-    Tally t0 = *t;
-    std::vector<Task> all = open(X, F, left, t, 64 * std::size_t(partof)), mine;
-    if (partno != 1) t0.best = t->best, *t = t0;
-    for (std::size_t i = partno - 1; i < all.size(); i += partof)
-      mine.push_back(all[i]);
-    runtasks(std::move(mine), t);
-  }
-
-  // open -- the tree opened breadth first from the root, tallying what its
-  // top nodes settle into t, until `want` subtrees are open; returns them.
-  // Cost: a node each, at the top of the tree.
+  // Task -- a subtree to search: grow's arguments, lb its bound
   struct Task {
     Bits R, X, F, Q;
     int left, depth, lb;
   };
-  std::vector<Task> open(const Bits &X, const Bits &F, int left, Tally *t,
-                         std::size_t want) {
+
+  // part -- the search's part partno of partof: the tree opened the same
+  // way in every part (widest), and its subtrees dealt out, the largest
+  // first, each to the part with the fewest blocking sets so far, the
+  // work a subtree takes growing with its sets. What the top nodes
+  // settle is part 1's; the others keep only the best count it gives, to
+  // cut by. Every blocking set falls in one part, and each part finds
+  // every set of its own that can match the smallest count, so merging
+  // the tallies is exact.
+  void part(const Bits &X, const Bits &F, int left, Tally *t) {
+    Tally t0 = *t;
+    std::vector<Task> all = widest(X, F, left, t, 16 * std::size_t(partof)), mine;
+    if (partno != 1) t0.best = t->best, *t = t0;
+    std::vector<double> load(partof, 0);
+    for (const Task &s : all) { // all is largest first
+      int to = int(std::min_element(load.begin(), load.end()) - load.begin());
+      load[to] += std::exp(sets(s) - sets(all[0]));
+      if (to == partno - 1) mine.push_back(s);
+    }
+    runtasks(std::move(mine), t);
+  }
+
+  // sets -- the log of the number of blocking sets in the subtree s
+  double sets(const Task &s) const {
+    int u = n - 1 - popcount(s.R) - popcount(s.X);
+    return std::lgamma(u + 1) - std::lgamma(s.left + 1) -
+           std::lgamma(u - s.left + 1);
+  }
+
+  // widest -- the tree opened from the root, the subtree of the most
+  // blocking sets first, tallying what its top nodes settle into t, until
+  // `want` subtrees are open (or 8 want nodes have been opened); returns
+  // them, the largest first, ties in the order they were opened. Cost: a
+  // node each, and a pass over the open subtrees for each.
+  std::vector<Task> widest(const Bits &X, const Bits &F, int left, Tally *t,
+                           std::size_t want) {
     std::vector<Task> open{{Bits{}, X, F, Bits{}, left, 0, 0}};
-    std::size_t i = 0;
-    for (; i < open.size() && open.size() - i < want; i++) {
+    std::vector<double> size{sets(open[0])};
+    for (std::size_t step = 0; !open.empty() && open.size() < want && step < 8 * want;
+         step++) {
+      std::size_t i = std::max_element(size.begin(), size.end()) - size.begin();
       Task s = open[i];
+      open.erase(open.begin() + i), size.erase(size.begin() + i);
       Bits seen;
       int u = node(all, s.R, s.X, s.F, s.Q, seen, s.left, s.depth, t);
       if (u < 0) {
-        if (measuring) settle(open[i].R, s.X, s.left);
+        if (measuring) settle(s.R, s.X, s.left);
         continue;
       }
       Bits v = Bits::bit(u);
@@ -642,13 +662,19 @@ template <int words, class N> struct Search {
                       s.left, s.depth + 1, nb});
       open.push_back(
           {s.R, s.X | v, s.F & ~v, s.Q & ~v, s.left - 1, s.depth + 1, nb});
+      size.push_back(sets(open[open.size() - 2])), size.push_back(sets(open.back()));
     }
-    open.erase(open.begin(), open.begin() + i);
-    return open;
+    std::vector<std::size_t> by(open.size());
+    std::iota(by.begin(), by.end(), 0);
+    std::stable_sort(by.begin(), by.end(),
+                     [&](std::size_t a, std::size_t b) { return size[a] > size[b]; });
+    std::vector<Task> out;
+    for (std::size_t i : by) out.push_back(open[i]);
+    return out;
   }
 
   // runtasks -- the subtrees `todo` on `jobs` threads, into t: the threads
-  // take them from a queue, and a thread that meets a branch while another
+  // take them from a queue, in the order given, and a thread that meets a branch while another
   // waits for work hands that branch's blocking side over as a subtree of
   // its own. Each subtree wants no count above the best known when it
   // starts, which cuts no branch that can still tie, and its tally is
@@ -671,7 +697,7 @@ template <int words, class N> struct Search {
 
   void runtasks(std::vector<Task> todo, Tally *t) {
     Pool p;
-    p.todo = std::move(todo);
+    p.todo.assign(todo.rbegin(), todo.rend()); // taken from the back
     p.known = t->best;
     if (watching) publish();
     std::vector<Tally> acc(jobs);

@@ -35,6 +35,7 @@
 #include <thread>
 #include <condition_variable>
 #include <mutex>
+#include <numeric>
 #include <pthread.h>
 #include <sched.h>
 #include <span>
