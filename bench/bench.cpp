@@ -3,14 +3,17 @@
 // finish (a), alone on random search cases (b), against cat writing the
 // same bytes for the output-bound cases (c), alone on structured graphs
 // (d), and listing the best blocking sets with -b (e); at n = 100 to 10000,
-// the summary (-s) on random, structured and real-world-like families (f).
-// Prints Markdown tables of medians. Run on demand: all of it takes a while.
+// the summary (-s) on random, structured and real-world-like families (f);
+// the summary on 1, 8 and all CPUs' threads, for every case that takes
+// 0.3 s or more on one (g); and -b's first line and whole run against -s
+// (h). Prints Markdown tables of medians. Run on demand: all of it takes a
+// while.
 //
 //   bench [--exe PATH] [--old PATH] [--limit SECONDS] [--solvers]
 //         [--solver-limit S] [--n LIST] [--k LIST] [--full] [--write DIR]
 //         [--jobs N] [SECTIONS]
 //
-// SECTIONS is any of the letters a to f (default: all of them), for
+// SECTIONS is any of the letters a to h (default: all of them), for
 // example `bench d`; (d) ends with the inputs in bench/hard. --exe times
 // another build of the program instead of the one built here (the
 // reference stays the same); --old PATH times PATH side by side with it,
@@ -25,7 +28,8 @@
 // bench/hard/large. --write DIR writes (f)'s inputs there
 // (fF-nN-kK.txt, F the family's number) instead of timing them. The
 // program runs with -j 1 (one search thread) where it takes -j; --jobs N
-// gives it -j N instead.
+// gives it -j N instead (except in (g), which picks its own). (g) and (h)
+// time the program alone, --old or not.
 #include "../tests/gen.h"
 #include "../tests/proc.h"
 #include "large.h"
@@ -654,6 +658,203 @@ void largeSection(const std::vector<int> &ns, const std::vector<int> &ks) {
   std::fflush(stdout);
 }
 
+// The thread counts of (g): one, 8 and every CPU this process may run on.
+std::vector<int> threadCounts() {
+  cpu_set_t s;
+  int cpus = sched_getaffinity(0, sizeof s, &s) == 0 ? CPU_COUNT(&s) : 1;
+  std::vector<int> v = {1, std::min(8, cpus), cpus};
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+
+// What (g) found, for its closing lines.
+struct Speedups {
+  int slow = 0, fast = 0, timedout = 0, differs = 0; // cases
+  std::map<int, std::vector<double>> at;             // threads -> speed-ups
+} speedups;
+
+// threads -- section (g) for one case: -s on one thread once, and when
+// that took 0.3 s or more, -s with each thread count in turns (the order
+// rotated every turn), 5 turns, 3 when one thread takes 2 s or more; the
+// medians and the speed-ups over one thread. A case past the time limit
+// on one thread is shown so and not timed further.
+void threads(const std::string &name, const std::string &in) {
+  std::vector<int> tc = threadCounts();
+  auto args = [](int j) {
+    return std::vector<std::string>{"-j", std::to_string(j), "-s"};
+  };
+  Result first = run(exe, in, nullptr, args(1), limit);
+  if (first.status != 0 && !first.timedout) {
+    std::fprintf(stderr, "bench: %s failed on %s\n", exe.c_str(),
+                 name.c_str());
+    std::exit(1);
+  }
+  if (!first.timedout && first.seconds < 0.3) {
+    speedups.fast++;
+    return;
+  }
+  std::printf("| (g) %s | `%s` |", name.c_str(), first.out.c_str());
+  if (first.timedout) {
+    speedups.timedout++;
+    std::printf(" > %g s |", limit);
+    for (std::size_t i = 1; i < tc.size(); i++) std::printf(" | |");
+    std::printf(" |\n");
+    std::fflush(stdout);
+    return;
+  }
+  speedups.slow++;
+  int turns = first.seconds >= 2 ? 3 : 5;
+  std::map<int, std::vector<double>> t, cpu;
+  std::map<int, bool> over;
+  bool same = true;
+  for (int i = 0; i < turns; i++)
+    for (std::size_t w = 0; w < tc.size(); w++) {
+      int j = tc[(i + w) % tc.size()];
+      if (over[j]) continue;
+      Result x = run(exe, in, nullptr, args(j), limit);
+      if (x.timedout) {
+        over[j] = true;
+        continue;
+      }
+      if (x.status != 0) {
+        std::fprintf(stderr, "bench: %s -j %d failed on %s\n", exe.c_str(), j,
+                     name.c_str());
+        std::exit(1);
+      }
+      same = same && x.out == first.out;
+      t[j].push_back(x.seconds), cpu[j].push_back(x.cpu);
+    }
+  speedups.differs += !same;
+  double one = over[1] ? limit : median(t[1]);
+  std::printf(over[1] ? " > %g s |" : " %.4f s |", one);
+  for (std::size_t w = 1; w < tc.size(); w++) {
+    int j = tc[w];
+    if (over[j] || over[1]) {
+      std::printf(over[j] ? " > %g s | |" : " %.4f s | |",
+                  over[j] ? limit : median(t[j]));
+      continue;
+    }
+    double s = one / median(t[j]);
+    speedups.at[j].push_back(s);
+    std::printf(" %.4f s | %.2fx |", median(t[j]), s);
+  }
+  int all = tc.back();
+  if (!over[1] && !over[all])
+    std::printf(" %.2fx%s |\n", median(cpu[all]) / median(cpu[1]),
+                same ? "" : " OUTPUT DIFFERS");
+  else
+    std::printf("%s |\n", same ? "" : " OUTPUT DIFFERS");
+  std::fflush(stdout);
+}
+
+// What (h) found, for its closing lines.
+struct Listed {
+  std::vector<double> first, whole; // ratios to -s
+  std::vector<double> fewWhole;      // whole, on cases of <= 1000 lines
+  int firstOver = 0, wholeOver = 0, wholeTimedOut = 0, notRun = 0, cases = 0;
+  double firstWorst = 0, wholeWorst = 0;
+} listed;
+
+// bestWhole -- section (h) for one case: -s, the first line of -b (read
+// from a pipe as it comes) and the whole of -b (written to /dev/null), in
+// turns, the order rotated every turn, 5 turns (3 when -s takes 0.1 s or
+// more); medians, and each over -s. -b is not run to its end when its
+// summary counts more than 10^8 lines (the whole run is then the output).
+void bestWhole(const std::string &name, const std::string &in) {
+  Result s0 = run(exe, in, nullptr, with(exe, {"-s"}), limit);
+  if (s0.timedout) {
+    std::printf("| (h) %s | | > %g s | | | | | |\n", name.c_str(), limit);
+    std::fflush(stdout);
+    return;
+  }
+  if (s0.status != 0) {
+    std::fprintf(stderr, "bench: %s failed on %s\n", exe.c_str(),
+                 name.c_str());
+    std::exit(1);
+  }
+  listed.cases++;
+  std::string count = s0.out.substr(s0.out.rfind(' ') + 1);
+  bool toEnd = count.size() <= 9 && std::atoll(count.c_str()) <= 100000000;
+  int turns = s0.seconds >= 0.1 ? 3 : 5;
+  std::vector<double> sum, first, whole;
+  bool wholeOut = false, firstOut = false;
+  for (int i = 0; i < turns; i++)
+    for (int w = 0; w < 3; w++)
+      switch ((i + w) % 3) {
+      case 0: {
+        Result x = run(exe, in, nullptr, with(exe, {"-s"}), limit);
+        if (x.status != 0 || x.out != s0.out) {
+          std::fprintf(stderr, "bench: -s differs between runs on %s\n",
+                       name.c_str());
+          std::exit(1);
+        }
+        sum.push_back(x.seconds);
+        break;
+      }
+      case 1: {
+        if (firstOut) break;
+        Listing l = listing(in, limit, true, exe);
+        if (!l.lines) firstOut = true;
+        else first.push_back(l.first);
+        break;
+      }
+      case 2: {
+        if (!toEnd || wholeOut) break;
+        Result x = run(exe, in, "/dev/null", with(exe, {"-b"}), limit);
+        if (x.timedout) {
+          wholeOut = true;
+          break;
+        }
+        if (x.status != 0) {
+          std::fprintf(stderr, "bench: -b failed on %s\n", name.c_str());
+          std::exit(1);
+        }
+        whole.push_back(x.seconds);
+        break;
+      }
+      }
+  double s = median(sum);
+  std::string f = "> " + secs(limit), fr, b, br;
+  if (!firstOut) {
+    double r = median(first) / s;
+    f = secs(median(first));
+    char c[32];
+    std::snprintf(c, sizeof c, "%.2fx", r);
+    fr = c;
+    listed.first.push_back(r), listed.firstOver += r > 2;
+    listed.firstWorst = std::max(listed.firstWorst, r);
+  } else
+    listed.firstOver++;
+  if (!toEnd) {
+    b = "not run (" + count + " lines)", listed.notRun++;
+  } else if (wholeOut) {
+    b = "> " + secs(limit), listed.wholeOver++, listed.wholeTimedOut++;
+  } else {
+    double r = median(whole) / s;
+    b = secs(median(whole));
+    char c[32];
+    std::snprintf(c, sizeof c, "%.2fx", r);
+    br = c;
+    listed.whole.push_back(r), listed.wholeOver += r > 2;
+    if (std::atoll(count.c_str()) <= 1000) listed.fewWhole.push_back(r);
+    listed.wholeWorst = std::max(listed.wholeWorst, r);
+  }
+  std::printf("| (h) %s | `%s` | %s | %s | %s | %s | %s | %s |\n",
+              name.c_str(), s0.out.c_str(), secs(s).c_str(), f.c_str(),
+              fr.c_str(), b.c_str(), br.c_str(), count.c_str());
+  std::fflush(stdout);
+}
+
+// quartiles -- "median M (quartiles Q1 and Q3)" of a list, or "-".
+std::string quartiles(std::vector<double> v) {
+  if (v.empty()) return "-";
+  std::sort(v.begin(), v.end());
+  char c[96];
+  std::snprintf(c, sizeof c, "median %.2fx (quartiles %.2fx and %.2fx)",
+                v[v.size() / 2], v[v.size() / 4], v[3 * v.size() / 4]);
+  return c;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -683,7 +884,7 @@ int main(int argc, char **argv) {
       ns = list(argv[++i]);
     else if (!std::strcmp(argv[i], "--k") && more)
       ks = list(argv[++i]);
-    else if (std::strspn(argv[i], "abcdef") == std::strlen(argv[i]))
+    else if (std::strspn(argv[i], "abcdefgh") == std::strlen(argv[i]))
       sections += argv[i];
     else
       return std::fprintf(stderr,
@@ -691,10 +892,10 @@ int main(int argc, char **argv) {
                           "SECONDS] [--solvers] [--solver-limit SECONDS] [--n "
                           "LIST] [--k LIST] [--full] [--write DIR] [--jobs N] "
                           "[SECTIONS "
-                          "of abcdef]\n"),
+                          "of abcdefgh]\n"),
              2;
   }
-  if (sections.empty()) sections = "abcdef";
+  if (sections.empty()) sections = "abcdefgh";
   if (ns.empty() || ks.empty())
     return std::fprintf(stderr, "bench: --n and --k need numbers\n"), 2;
   auto on = [&](char s) { return sections.find(s) != std::string::npos; };
@@ -884,6 +1085,93 @@ int main(int argc, char **argv) {
 
   if (on('f')) largeSection(ns, ks);
   if (!writeTo.empty()) return 0;
+
+  // (g) threads: -s on 1, 8 and all CPUs' threads for every case of (b),
+  // (d) and hard/large that takes 0.3 s or more on one thread, and for
+  // (f)'s families at n = 100 (each k) and n = 2000 (the first k). Targets:
+  // 5 times as fast on 8 threads, 8 times on 15.
+  if (on('g')) {
+    bool peak = ownPeak;
+    ownPeak = false; // no tracing: the times alone
+    std::vector<int> tc = threadCounts();
+    std::printf("\n| case | answer | -s -j 1 |");
+    for (std::size_t i = 1; i < tc.size(); i++)
+      std::printf(" -j %d | speed-up |", tc[i]);
+    std::printf(" CPU time, -j %d over -j 1 |\n|---|---|---|", tc.back());
+    for (std::size_t i = 1; i < tc.size(); i++) std::printf("---|---|");
+    std::printf("---|\n");
+    for (auto *cases : {&b, &d})
+      for (auto &c : *cases) threads(c.name, c.in);
+    for (auto &file : inputs(HARD "/large")) {
+      std::ifstream is(file);
+      std::string in((std::istreambuf_iterator<char>(is)), {});
+      threads("hard/large/" + file.filename().string(), in);
+    }
+    std::map<std::pair<int, int>, bool> over; // (family, k) ran out
+    for (auto [n, k0] : {std::pair{100, -1}, std::pair{2000, ks[0]}})
+      for (int f = 0; f < LargeFamilies; f++)
+        for (int k : ks) {
+          if ((k0 >= 0 && k != k0) || over[{f, k}]) continue;
+          int before = speedups.timedout;
+          threads("(f) " + std::string(largeName(f)) + ", n = " +
+                      std::to_string(n) + ", k = " + std::to_string(k),
+                  large(f, n, k, 1000003ull * f + 1009ull * n + k).text(0));
+          over[{f, k}] = speedups.timedout > before;
+        }
+    std::printf("\n(g): %d cases took 0.3 s or more on one thread, %d less, "
+                "%d ran out of the %g s%s.",
+                speedups.slow, speedups.fast, speedups.timedout, limit,
+                speedups.differs ? "; OUTPUTS DIFFER" : "");
+    for (std::size_t i = 1; i < tc.size(); i++) {
+      int j = tc[i];
+      double target = j >= 15 ? 8 : j >= 8 ? 5 : 0;
+      auto &v = speedups.at[j];
+      long met = std::count_if(v.begin(), v.end(),
+                               [&](double x) { return x >= target; });
+      std::printf(" Speed-up on %d threads: %s, smallest %.2fx", j,
+                  quartiles(v).c_str(),
+                  v.empty() ? 0 : *std::min_element(v.begin(), v.end()));
+      if (target > 0)
+        std::printf(", %ld of %zu at %gx or more", met, v.size(), target);
+      std::printf(".");
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    ownPeak = peak;
+  }
+
+  // (h) -b against -s on every case of (b), (d) and hard/large: the first
+  // line and the whole run. Targets: both within twice -s's time.
+  if (on('h')) {
+    bool peak = ownPeak;
+    ownPeak = false;
+    std::printf("\n| case | answer | -s | first line of -b | ratio | whole "
+                "-b | ratio | lines |\n|---|---|---|---|---|---|---|---|\n");
+    for (auto *cases : {&b, &d})
+      for (auto &c : *cases) bestWhole(c.name, c.in);
+    for (auto &file : inputs(HARD "/large")) {
+      std::ifstream is(file);
+      std::string in((std::istreambuf_iterator<char>(is)), {});
+      bestWhole("hard/large/" + file.filename().string(), in);
+    }
+    std::printf(
+        "\n(h), over -s, on %d cases that -s finished: first line of -b %s, "
+        "largest %.2fx, %d over 2x; whole -b %s, largest %.2fx, %d over 2x "
+        "(%d of them past the %g s), %d not run to the end; whole -b on "
+        "the %zu cases of at most 1000 lines: %s, largest %.2fx, %ld over "
+        "2x.\n",
+        listed.cases, quartiles(listed.first).c_str(), listed.firstWorst,
+        listed.firstOver, quartiles(listed.whole).c_str(), listed.wholeWorst,
+        listed.wholeOver, listed.wholeTimedOut, limit, listed.notRun,
+        listed.fewWhole.size(), quartiles(listed.fewWhole).c_str(),
+        listed.fewWhole.empty() ? 0
+                                : *std::max_element(listed.fewWhole.begin(),
+                                                    listed.fewWhole.end()),
+        (long)std::count_if(listed.fewWhole.begin(), listed.fewWhole.end(),
+                            [](double x) { return x > 2; }));
+    std::fflush(stdout);
+    ownPeak = peak;
+  }
 
   if (solvers) {
     std::printf("\nSide by side with general solvers (one run each, killed "

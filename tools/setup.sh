@@ -7,7 +7,8 @@
 #                               for the tests
 #   sh tools/setup.sh --bench   the same as --tests, plus the general solvers
 #                               the benchmark compares with: CBC
-#                               (coinor-cbc) and clingo (gringo)
+#                               (coinor-cbc) and clingo (gringo); and GNU
+#                               parallel, for runs of --part on every core
 #
 # Runs apt-get as root, or through sudo when run by another user.
 set -eu
@@ -37,6 +38,7 @@ fi
 if [ "$bench" = yes ]; then
   command -v cbc >/dev/null 2>&1 || missing="$missing coinor-cbc"
   command -v clingo >/dev/null 2>&1 || missing="$missing gringo"
+  command -v parallel >/dev/null 2>&1 || missing="$missing parallel"
 fi
 
 if [ -z "$missing" ]; then
