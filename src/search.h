@@ -115,6 +115,21 @@ template <int words, class N> struct Search {
     t->ways += w, t->some |= M;
   }
 
+  // Collecting the sets of the smallest count, for -b (see collected):
+  // while fam is set, each record of the count `goal` also keeps what it
+  // counted, as a family: the sets X with any j1 of P1 and j2 of P2.
+  // Pieces, whose counts are products, are then left to the search.
+  struct Family {
+    Bits X, P1, P2;
+    int j1, j2;
+  };
+  std::vector<Family> *fam = nullptr;
+  int goal = -1;
+  void keep(int r, const Bits &X, const Bits &P1 = {}, int j1 = 0,
+            const Bits &P2 = {}, int j2 = 0) const {
+    if (fam && r == goal) fam->push_back({X, P1, P2, j1, j2});
+  }
+
   // some -- s when a > 0, else nothing: the vertices in any a-set of s
   static Bits some(const Bits &s, int a) { return a > 0 ? s : Bits{}; }
 
@@ -377,9 +392,14 @@ template <int words, class N> struct Search {
         if (size[i] > most) most = size[i], ways = 0, M = Bits{}, lo = b;
         if (size[i] == most) ways++, M.add(b), lo = std::min(lo, b);
       }
-    if (ways) record(t, r + np - most, N(ways), X | Bits::bit(lo), X | M);
-    if (Bits out = free & ~Cl)
+    if (ways) {
+      record(t, r + np - most, N(ways), X | Bits::bit(lo), X | M);
+      keep(r + np - most, X, M, 1);
+    }
+    if (Bits out = free & ~Cl) {
       record(t, r + np, N(popcount(out)), X | lowbit(out), X | out);
+      keep(r + np, X, out, 1);
+    }
   }
 
   // greedy -- what vertex 1 reaches beyond itself when k vertices are
@@ -410,10 +430,12 @@ template <int words, class N> struct Search {
              Tally *t) const {
     Bits in = Wr & free, out = free & ~Wr;
     int wb = popcount(in), b = std::min(left, wb), c;
-    if ((c = r + popcount(Wr) - b) <= t->best)
+    if ((c = r + popcount(Wr) - b) <= t->best) {
       record(t, c, C(wb, b) * C(popcount(out), left - b),
              X | lowest(in, b) | lowest(out, left - b),
              X | some(in, b) | some(out, left - b));
+      keep(c, X, in, b, out, left - b);
+    }
   }
 
   // grow -- tally into t the sets reached in the universe U, where R is
@@ -428,7 +450,7 @@ template <int words, class N> struct Search {
     if (halt.load(std::memory_order_relaxed))
       return pend(t, std::max(lb, bound(U, R, X, F, Q, left)));
     if (checks && !(++ticks & 255)) tick(t);
-    if (aborted) return;
+    if (aborted || (giveup && giveup->load(std::memory_order_relaxed))) return;
     Bits seen;
     bool counted = measuring && t == top && depth <= measuredepth;
     int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t)
@@ -471,15 +493,17 @@ template <int words, class N> struct Search {
     int r = popcount(R), nf = popcount(F);
     Bits rest = U & ~R & ~X, free = rest & ~fixed; // undecided; blockable
     if (nf <= left) {                              // block the whole frontier
-      if (r <= t->best)
+      if (r <= t->best) {
         record(t, r, C(popcount(free) - nf, left - nf),
                X | F | lowest(free & ~F, left - nf),
                X | F | some(free & ~F, left - nf));
+        keep(r, X | F, free & ~F, left - nf);
+      }
       return -1;
     }
     if (left == 0) { // nothing more may be blocked: all F reaches is reached
       int c = r + popcount(spread(F, rest));
-      if (c <= t->best) record(t, c, N(1), X, X);
+      if (c <= t->best) record(t, c, N(1), X, X), keep(c, X);
       return -1;
     }
     seen = ~U | R | X | F;
@@ -501,7 +525,8 @@ template <int words, class N> struct Search {
     if (u < 0) return close(X, F, free, r, left, t), -1; // nothing opens
     // Wr, the undecided vertices that may still be reached, only where it
     // can close the branch (all that opens is forced) or split it
-    bool closes = Q && !(opens & ~Q), split = !plain && depth < piecedepth;
+    bool closes = Q && !(opens & ~Q),
+         split = !plain && depth < piecedepth && !fam;
     Bits Wr = closes || split ? spread(F, rest) : Bits{};
     if (closes && !(Wr & ~F & ~Q)) return close(X, Wr, free, r, left, t), -1;
     if (split && pieces(X, free, Wr, F, Q, r, left, depth, t)) return -1;
@@ -515,7 +540,10 @@ template <int words, class N> struct Search {
   // of it summed, the lexicographically first set, the vertices in any).
   using clock = std::chrono::steady_clock;
   bool timing = false, aborted = false;
-  bool checks = false; // whether grow calls tick: timing or watching
+  bool checks = false; // whether grow calls tick: timing, watching or
+                       // a search that gives up at quitat (collected)
+  std::atomic<bool> *giveup = nullptr;
+  clock::time_point quitat;
   unsigned ticks = 0;
   clock::time_point until;
   Tally *top = nullptr; // the tally of the search, or of the subtree a
@@ -571,6 +599,7 @@ template <int words, class N> struct Search {
   // before threads is up, and what the progress line shows
   void tick(Tally *t) {
     if (timing && clock::now() > until) aborted = true;
+    if (giveup && clock::now() > quitat) giveup->store(true);
     if (!watching) return;
     if (mydone != 0) done += mydone, mydone = 0;
     if (t == top) publish();
@@ -587,16 +616,17 @@ template <int words, class N> struct Search {
   // search -- grow from the root, X blocked and F the frontier, with
   // `left` to block, into t; with --part, only that part of the tree
   void search(const Bits &X, const Bits &F, int left, Tally *t) {
-    top = t, checks = watching;
+    top = t, checks = watching || giveup;
     if (partof) return part(X, F, left, t);
     if (jobs <= 1) return grow(all, Bits{}, X, F, Bits{}, left, 0, t);
     Tally t0 = *t;
     timing = checks = true, aborted = false;
     until = clock::now() + std::chrono::milliseconds(threadsafter);
     grow(all, Bits{}, X, F, Bits{}, left, 0, t);
-    timing = false, checks = watching;
-    if (aborted) {
+    timing = false, checks = watching || giveup;
+    if (aborted && !(giveup && *giveup)) {
       *t = t0, aborted = false, lowpending = nobest;
+      if (fam) fam->clear();
       if (measuring) done = 0, mydone = 0;
       runtasks(widest(X, F, left, t, 4 * std::size_t(jobs)), t);
     }
@@ -705,7 +735,10 @@ template <int words, class N> struct Search {
     threads(jobs, [&] {
       Search w(*g);
       w.all = all, w.D = D, w.fixed = fixed, w.best = best, w.pool = &p;
-      w.checks = watching, w.measuring = measuring, w.lf = lf;
+      w.checks = checks, w.measuring = measuring, w.lf = lf;
+      w.giveup = giveup, w.quitat = quitat, w.goal = goal;
+      std::vector<Family> kept;
+      if (fam) w.fam = &kept;
       int id = ids++;
       Tally &mine = acc[id];
       w.acc = &mine, w.slot = 1 + id % maxjobs;
@@ -733,6 +766,7 @@ template <int words, class N> struct Search {
         if (--p.busy == 0 && p.todo.empty()) p.cv.notify_all();
       }
       p.lowpending = std::min(p.lowpending, w.lowpending);
+      if (fam) fam->insert(fam->end(), kept.begin(), kept.end());
       if (w.mydone != 0) done += w.mydone;
     });
     for (const Tally &o : acc) record(t, o.best, o.ways, o.first, o.some);
@@ -779,8 +813,69 @@ template <int words, class N> struct Search {
     putset(ans.first);
     std::size_t len = on;
     flush();
+    std::vector<Bits> sets;
+    if (collected(ans, sets)) {
+      for (std::size_t i = 1; i < sets.size(); i++) putset(sets[i]);
+      return;
+    }
+    if (halt.load()) return void(cut = true);
     drop = len;
     listbest(2, Bits{}, ans, true);
+  }
+
+  // collected -- every blocking set of the smallest count into S, sorted,
+  // from one more search that keeps the families it counts (keep) and
+  // wants nothing but that count, so its bounds cut from the start: where
+  // the sets are at most setsmax (and fit in a gigabyte), are not all the
+  // ways to choose k of the vertices in them (listbest writes those
+  // straight out), and the search takes no longer than the first one took
+  // (with pieces left to the search, it can take longer). Returns false
+  // where it does not apply or gives up. Cost: a search, and sorting the
+  // sets.
+  static constexpr u64 setsmax = 10'000'000;
+  clock::duration took{}; // the first search's time
+  bool collected(const Tally &ans, std::vector<Bits> &S) {
+    u64 most = std::min<u64>(setsmax, (u64{1} << 30) / sizeof(Bits));
+    if (ans.ways == 1 || ans.ways > N(most) ||
+        ans.ways == C(popcount(ans.some), k))
+      return false;
+    std::vector<Family> f;
+    std::atomic<bool> quit{false};
+    fam = &f, goal = best - 1, giveup = &quit;
+    quitat = clock::now() + took + std::chrono::milliseconds(20);
+    Tally t{best - 1};
+    search(Bits{}, D, k, &t);
+    fam = nullptr, giveup = nullptr, aborted = false;
+    if (quit || halt.load()) return false;
+    for (const Family &m : f)
+      choose(m.P1, m.j1, [&](const Bits &a) {
+        choose(m.P2, m.j2, [&](const Bits &b) { S.push_back(m.X | a | b); });
+      });
+    std::sort(S.begin(), S.end(), [](const Bits &a, const Bits &b) {
+      Bits d = a ^ b;
+      return d && (lowbit(d) & a);
+    });
+    if (N(S.size()) != ans.ways || S[0] != ans.first)
+      die("internal error: %zu blocking sets collected", S.size());
+    return true;
+  }
+
+  // choose -- f(A) for every j-set A of the vertices P
+  template <class F> static void choose(const Bits &P, int j, F f) {
+    int v[64 * words], np = 0, at[64 * words + 1];
+    each(P, [&](int x) { v[np++] = x; });
+    if (j > np) return;
+    for (int i = 0; i < j; i++) at[i] = i;
+    for (;;) {
+      Bits A{};
+      for (int i = 0; i < j; i++) A.add(v[at[i]]);
+      f(A);
+      int i = j - 1;
+      while (i >= 0 && at[i] == np - j + i) i--;
+      if (i < 0) return;
+      at[i]++;
+      for (int l = i + 1; l < j; l++) at[l] = at[l - 1] + 1;
+    }
   }
 
   // listbest -- print, in lexicographic order, the t.ways blocking sets of
@@ -910,7 +1005,9 @@ template <int words, class N> struct Search {
       if (!plain) ans.best = greedy(&g), greedybest = ans.best;
       if (drawing_progress) measure();
       phase = 1;
+      auto t0 = clock::now();
       search(Bits{}, D, k, &ans);
+      took = clock::now() - t0;
       phase = 0, measuring = false;
       if (halt && lowpending < nobest) stop(ans, g);
       ans.best++; // vertex 1

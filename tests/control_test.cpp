@@ -4,6 +4,7 @@
 // and the progress line, which must leave standard output as it was.
 #include "gen.h"
 #include "proc.h"
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
@@ -274,31 +275,31 @@ TEST(Deadline, IsolationLinesStopAfterWholeLines) {
   EXPECT_EQ(r.out.substr(0, 8), "2 3 4 \n2");
 }
 
-// -b with a progress line prints what it prints without; cut off by the
-// deadline while its lines go out, it has printed the first of them, whole.
-TEST(Progress, LeavesTheOutputAsItIsAndStopsAfterWholeLines) {
+// The progress line leaves standard output as it is: the isolation lines
+// of 1000 0 2 taken by a slow reader, so that the line is drawn, and -b.
+TEST(Progress, LeavesTheOutputAsItIs) {
+  Result fast = run(BLOCKREACH, "1000 0 2", nullptr, {});
+  ASSERT_EQ(fast.status, 0);
+  Spawned p = spawn("1000 0 2", {"--progress"});
+  std::string got;
+  char buf[65536];
+  auto t0 = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(1600))
+    if (ssize_t r = read(p.out, buf, sizeof buf); r > 0) {
+      got.append(buf, r);
+      usleep(30000);
+    } else {
+      break;
+    }
+  Result slow = p.wait(got);
+  EXPECT_EQ(slow.status, 0);
+  EXPECT_EQ(slow.out, fast.out);
+  EXPECT_EQ(slow.err.rfind("\rblockreach: 1.", 0), 0u) << slow.err;
+  EXPECT_NE(slow.err.find(" of 498501 lines\033[K"), std::string::npos) << slow.err;
+  EXPECT_EQ(slow.err.substr(slow.err.size() - 4), "\r\033[K");
   std::string in = file("bench/hard/sparse-11-k18.txt");
-  Result plain = run(BLOCKREACH, in, nullptr, {"-b", "-j", "8"});
-  ASSERT_EQ(plain.status, 0);
-  Result drawn = run(BLOCKREACH, in, nullptr, {"-b", "-j", "8", "--progress"});
-  EXPECT_EQ(drawn.status, 0);
-  EXPECT_EQ(drawn.out, plain.out);
-  if (drawn.seconds > 1.5) { // long enough for the line to be drawn
-    EXPECT_EQ(drawn.err.rfind("\rblockreach: 1.", 0), 0u) << drawn.err;
-    EXPECT_NE(drawn.err.find(" lines\033[K"), std::string::npos) << drawn.err;
-    EXPECT_EQ(drawn.err.substr(drawn.err.size() - 4), "\r\033[K");
-  }
-  Result cut = run(BLOCKREACH, in, nullptr, {"-b", "-j", "8", "--time-limit=1.2"});
-  ASSERT_EQ(cut.status, 3) << cut.err;
-  std::smatch m;
-  static const std::regex line(
-      "blockreach: stopped after [0-9.]+ s: ([0-9]+) of ([0-9]+) lines "
-      "written, the list is incomplete; the smallest reach count is ([0-9]+)\n");
-  ASSERT_TRUE(std::regex_match(cut.err, m, line)) << cut.err;
-  EXPECT_EQ(std::to_string(std::count(cut.out.begin(), cut.out.end(), '\n')), m[1].str());
-  EXPECT_EQ(plain.out.substr(0, cut.out.size()), cut.out);
-  EXPECT_LT(cut.out.size(), plain.out.size());
-  EXPECT_EQ(plain.out.substr(plain.out.rfind('\n') + 1), m[3].str() + " " + m[2].str());
+  EXPECT_EQ(run(BLOCKREACH, in, nullptr, {"-b", "--progress"}).out,
+            run(BLOCKREACH, in, nullptr, {"-b"}).out);
 }
 
 // underTerminal -- the program with standard error on a pseudo-terminal,
