@@ -1186,7 +1186,11 @@ int main(int argc, char **argv) {
                 disagreements, solverFaster, solverOnly);
   }
 
-  std::printf("\n%sprogram: %s; peak KiB is the program's own peak resident "
-              "size (VmHWM as it exits); runs past %g s are killed.\n",
-              notes.c_str(), exe.c_str(), limit);
+  std::printf("\n%sprogram: %s; %sruns past %g s are killed.\n",
+              notes.c_str(), exe.c_str(),
+              sections.find_first_of("abcdef") != std::string::npos
+                  ? "peak KiB is the program's own peak resident size (VmHWM "
+                    "as it exits); "
+                  : "",
+              limit);
 }

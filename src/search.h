@@ -333,6 +333,7 @@ template <int words, class N> struct Search {
   // Cooper, Harvey and Kennedy's iteration over reverse postorder, which
   // settles in a few passes. Returns np; the arrays are in sc. Cost: a few
   // passes over the edges in Cl.
+  std::vector<int> pred, from; // domtree's predecessor lists
   int *post, *size, *idom; // idom[i]: the immediate dominator of post[i],
   int domtree(const Bits &F, const Bits &Cl) { // as a postorder number (np:
     Bits vis{};                                // the root), -1 while unknown
@@ -359,15 +360,26 @@ template <int words, class N> struct Search {
       }
       return a;
     };
+    // the predecessors of each, as postorder numbers (the root np for
+    // those in F), listed once for all the passes
+    pred.clear(), from.resize(np + 1);
+    for (int i = 0; i < np; i++) {
+      int v = post[i];
+      from[i] = int(pred.size());
+      if (F.has(v)) pred.push_back(np);
+      each(P[v] & Cl, [&](int p) {
+        if (p != v) pred.push_back(po[p]);
+      });
+    }
+    from[np] = int(pred.size());
     std::fill(idom, idom + np, -1);
     idom[np] = np;
     for (bool changed = true; changed;) {
       changed = false;
       for (int i = np - 1; i >= 0; i--) {
-        int v = post[i], d = F.has(v) ? np : -1;
-        each(P[v] & Cl, [&](int p) {
-          if (int j = po[p]; p != v && idom[j] >= 0) d = d < 0 ? j : meet(j, d);
-        });
+        int d = -1;
+        for (int e = from[i]; e < from[i + 1]; e++)
+          if (int j = pred[e]; idom[j] >= 0) d = d < 0 ? j : meet(j, d);
         if (d != idom[i]) idom[i] = d, changed = true;
       }
     }
