@@ -166,13 +166,16 @@ template <int words, class N> struct Search {
   // A path with no blocked vertex is reached whole (its first vertex is a
   // successor of R), and a blocked vertex spoils only the path it lies on,
   // so at least the |F| - left shortest paths are reached whole. Cost: one
-  // step per vertex added to a path, O(n) words.
+  // step per vertex added to a path, O(n) words, until those are known.
   int paths(Bits seen, const Bits &F, int left) {
     int e0[onstack ? 4 * cap + 1 : 1], *end = scratch(e0, cap), p = 0, ng = 0;
     int *steps = end + cap, *grows = steps + cap, *len = grows + cap;
     each(F, [&](int v) { end[p] = v, steps[p] = 0, grows[ng++] = p++; });
+    // Paths grow in rounds, one step each, so the ones still growing are
+    // the longest: once no more than `left` are, the |F| - left shortest
+    // are done, and growing the rest would change nothing
     int most = 0; // the most steps of any path
-    while (ng)
+    while (ng > left)
       for (int j = 0; j < ng;) {
         int q = grows[j];
         if (int u = firstof(V[end[q]] & ~seen); u >= 0) {
