@@ -461,6 +461,26 @@ template <int words, class N> struct Search {
     return popcount(spread(D & rest, rest));
   }
 
+  // dive -- what vertex 1 reaches beyond itself when the k of its
+  // successors that open the most (have the most successors outside D and
+  // vertex 1) are blocked: the leaf the search reaches first when it
+  // takes the blocked side of each choice first. Another count some
+  // blocking set gives, for inputs whose best blocking leaves only a few of
+  // vertex 1's successors, each pointing into the blocked ones: there the
+  // vertex that alone cuts off the most is a poor first block, greedy's
+  // count is far from the best, and the search, reached side first, meets
+  // the best only after a long while (measured: 2 s at n = 54 where the
+  // best is 3). Cost: a pass over D and a spread.
+  int dive() {
+    std::vector<std::pair<int, int>> order; // (-opens, vertex)
+    each(D, [&](int d) { order.push_back({-popcount(V[d] & all & ~D), d}); });
+    std::sort(order.begin(), order.end());
+    Bits X{};
+    for (int i = 0; i < k; i++) X.add(order[i].second);
+    Bits rest = all & ~X;
+    return popcount(spread(D & rest, rest));
+  }
+
   // close -- tally the branch where every vertex of Wr, the undecided
   // vertices that may still be reached, ends up reached unless blocked: the
   // fewest are reached with as many blocks in Wr as it can take, the rest
@@ -812,7 +832,7 @@ template <int words, class N> struct Search {
     if (d <= k) {
       ans = {1, C(n - 1 - d, k - d), D | lowest(all & ~D, k - d), Bits{}};
     } else {
-      if (!plain) ans.best = greedy();
+      if (!plain) ans.best = std::min(greedy(), dive());
       search(Bits{}, D, k, &ans);
       ans.best++; // vertex 1
     }
