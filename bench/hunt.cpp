@@ -82,7 +82,8 @@ Found fresh(std::mt19937_64 &rng) {
   // structured, k just under vertex 1's successors or well under
   if (kind == 0) {
     Shape s = Shape(pick(0, Shapes - 1));
-    if (n > 54 && s == PathsFanIn) s = PathsJoined; // n^2 edges
+    if (n > 54 && (s == PathsFanIn || s == Pendants))
+      s = PathsJoined; // n^2 edges
     f.p = shaped(rng, s, n, 0);
     int d = std::max(2, successors(f.p));
     int hi = std::min(d - 1, n > 54 ? 60 : d);

@@ -88,6 +88,7 @@ template <int words, class N> struct Search {
   // pieces' tables, one set for each depth at which it runs
   std::vector<Bits> parts[piecedepth];
   std::vector<Tally> TT[piecedepth], SS[piecedepth], NN[piecedepth];
+  std::vector<int> LL[piecedepth];
 
   // load -- the graph from adj: n + 1 rows of successors, then n + 1 of
   // predecessors, `words` words a row; and the binomials of n and k
@@ -282,36 +283,98 @@ template <int words, class N> struct Search {
     return E & ~F;
   }
 
+  // piece -- the piece of Wr that holds v: all that v joins through edges
+  // of Wr either way, except edges into E, the vertices entered (the
+  // frontier and the forced): those join nothing. An entered vertex is
+  // reached unless blocked, whatever happens elsewhere, so an edge into it
+  // changes no one's fate; and a vertex beyond E is reached exactly when a
+  // path from an unblocked entered vertex leads to it through unblocked
+  // vertices outside E (the part of any path after its last entered vertex),
+  // which lies in one piece. Cost: each vertex of the piece looked at once.
+  Bits piece(const Bits &v, const Bits &Wr, const Bits &E) {
+    Bits pc = v;
+    if constexpr (words == 1) {
+      for (u64 todo = v.w[0]; todo;) {
+        int x = std::countr_zero(todo);
+        todo &= todo - 1;
+        u64 w = (V[x].w[0] & ~E.w[0]) | (E.has(x) ? 0 : P[x].w[0]);
+        w &= Wr.w[0] & ~pc.w[0];
+        pc.w[0] |= w, todo |= w;
+      }
+    } else {
+      int st0[onstack ? cap : 1], sp = 0, *st = scratch(st0, 0);
+      st[sp++] = first(v);
+      while (sp) {
+        int x = st[--sp];
+        Bits w = V[x] & ~E; // and what leads into x, unless x is entered
+        if (!E.has(x)) w |= P[x];
+        w &= Wr & ~pc;
+        pc |= w;
+        each(w, [&](int u) { st[sp++] = u; });
+      }
+    }
+    return pc;
+  }
+
   // pieces -- when the vertices Wr that may still be reached fall apart
-  // into pieces that no edge joins, nothing done in one piece changes what
-  // the others reach. Each piece is then solved alone, for every budget it
-  // may get (the blockable vertices `free` outside Wr take the rest of the
-  // budget and are never reached), and the results combine by a min-plus
-  // product over the budget, the counts of the smallest sums multiplied and
-  // added. Only results that can still match t->best are wanted, which
-  // bounds each piece's search. Returns false, at the cost of one pass over
-  // Wr, when Wr is one piece.
+  // into pieces (piece), nothing done in one piece changes what the others
+  // reach. Each piece is then solved alone, its entered vertices its
+  // frontier, for every budget it may get, and the results combine by a
+  // min-plus product over the budget, the counts of the smallest sums
+  // multiplied and added. Two kinds of vertex need no search: the
+  // blockable vertices `free` outside Wr take any of the budget and are
+  // never reached, and an entered vertex alone in its piece is reached
+  // unless blocked; they make the first table. The largest piece comes
+  // last, and at each budget is asked only for results that can still
+  // match t->best with the best of all the others at the rest of the
+  // budget; the others, for results that can with nothing from the rest.
+  // A piece of more than half of Wr is not split off: solving it for every
+  // budget costs more than the search it would save (measured on bench/:
+  // random graphs, where a few entered vertices fall off one large piece,
+  // ran 2 to 7 times slower). Returns false then, at the cost of a pass
+  // over part of Wr.
   bool pieces(const Bits &X, const Bits &free, const Bits &Wr, const Bits &F,
               const Bits &Q, int r, int left, int depth, Tally *t) {
-    int lo = nb; // the node's bound, for a halt
+    int nodebound = nb; // for a halt
     std::vector<Bits> &part = parts[depth];
     part.clear();
-    for (Bits todo = Wr; todo; todo &= ~part.back()) {
-      part.push_back(spread(lowbit(todo), Wr, true));
-      if (part.size() == 1 && part[0] == Wr) return false;
+    Bits E = F | Q, lone{}; // lone: entered vertices alone in their piece
+    for (Bits todo = Wr; todo;) {
+      Bits pc = piece(lowbit(todo), Wr, E);
+      if (2 * popcount(pc) > popcount(Wr)) return false; // see above
+      todo &= ~pc;
+      if (E.has(first(pc)) && !droplow(pc)) lone |= pc;
+      else part.push_back(pc);
     }
+    std::sort(part.begin(), part.end(), [](const Bits &a, const Bits &b) {
+      return popcount(a) < popcount(b);
+    });
     auto &T = TT[depth], &S = SS[depth], &Nx = NN[depth];
+    auto &Lo = LL[depth];
     T.resize(left + 1), S.resize(left + 1), Nx.resize(left + 1);
-    Bits deadset = free & ~Wr;
-    int dead = popcount(deadset), room = dead, most = t->best - r;
-    for (int b = 0; b <= left; b++)
-      T[b] = {0, C(dead, b), lowest(deadset, b), some(deadset, b)};
-    for (const Bits &pc : part) {
+    Lo.resize(left + 1);
+    Bits deadset = free & ~Wr, lb = lone & free;
+    int dead = popcount(deadset), nl = popcount(lb), room = dead + nl;
+    int held = popcount(lone) - nl, most = t->best - r; // held: lone, fixed
+    for (int b = 0; b <= left; b++) { // as many lone vertices blocked as may
+      int a = std::min(b, nl);
+      T[b] = {held + nl - a, C(nl, a) * C(dead, b - a),
+              lowest(lb, a) | lowest(deadset, b - a),
+              some(lb, a) | some(deadset, b - a)};
+    }
+    for (std::size_t i = 0; i < part.size(); i++) {
+      const Bits &pc = part[i];
       int sz = popcount(pc);
+      bool last = i + 1 == part.size();
+      for (int a = 0, lo = nobest; a <= left; a++) // Lo[a]: the best of T
+        Lo[a] = lo = std::min(lo, zero(T[a].ways) ? nobest : T[a].best); // to a
       for (int b = 0; b <= std::min(left, sz); b++) {
-        S[b] = {most, 0}; // unless the rest can take the other left - b
-        if (left - b <= dead + popcount(Wr) - sz)
-          grow(pc, Bits{}, Bits{}, F & pc, Q & pc, b, depth + 1, &S[b]);
+        // the least the others reach with the rest of the budget
+        int rest = last ? (zero(T[left - b].ways) ? nobest : T[left - b].best)
+                        : Lo[left - b];
+        S[b] = {rest == nobest ? -1 : most - rest, 0};
+        if (rest < nobest && left - b <= dead + popcount(Wr) - sz)
+          grow(pc, Bits{}, Bits{}, E & pc, Bits{}, b, depth + 1, &S[b]);
       }
       for (int b = 0; b <= left; b++) {
         Nx[b] = {};
@@ -323,7 +386,7 @@ template <int words, class N> struct Search {
       std::swap(T, Nx);
       room += sz;
     }
-    if (halt.load(std::memory_order_relaxed)) return pend(t, lo), true;
+    if (halt.load(std::memory_order_relaxed)) return pend(t, nodebound), true;
     record(t, r + T[left].best, T[left].ways, X | T[left].first,
            X | T[left].some);
     return true;
@@ -434,6 +497,27 @@ template <int words, class N> struct Search {
     }
     Bits rest = all & ~X;
     *S = X | lowest(rest, k - popcount(X));
+    return popcount(spread(D & rest, rest));
+  }
+
+  // dive -- what vertex 1 reaches beyond itself when the k of its
+  // successors that open the most (have the most successors outside D and
+  // vertex 1) are blocked, and those k in S: the leaf the search reaches first when it
+  // takes the blocked side of each choice first. Another count some
+  // blocking set gives, for inputs whose best blocking leaves only a few of
+  // vertex 1's successors, each pointing into the blocked ones: there the
+  // vertex that alone cuts off the most is a poor first block, greedy's
+  // count is far from the best, and the search, reached side first, meets
+  // the best only after a long while (measured: 2 s at n = 54 where the
+  // best is 3). Cost: a pass over D and a spread.
+  int dive(Bits *S) {
+    std::vector<std::pair<int, int>> order; // (-opens, vertex)
+    each(D, [&](int d) { order.push_back({-popcount(V[d] & all & ~D), d}); });
+    std::sort(order.begin(), order.end());
+    Bits X{};
+    for (int i = 0; i < k; i++) X.add(order[i].second);
+    Bits rest = all & ~X;
+    *S = X;
     return popcount(spread(D & rest, rest));
   }
 
@@ -1016,8 +1100,12 @@ template <int words, class N> struct Search {
       ans = {1, C(n - 1 - d, k - d), D | lowest(all & ~D, k - d), Bits{}};
       if (partof && partno != 1) ans = {}; // part 1's
     } else {
-      Bits g{};
-      if (!plain) ans.best = greedy(&g), greedybest = ans.best;
+      Bits g{}, g2{}; // the sets greedy and dive block
+      if (!plain) {
+        int a = greedy(&g), b = dive(&g2);
+        if (b < a) g = g2;
+        ans.best = greedybest = std::min(a, b);
+      }
       if (drawing_progress) measure();
       phase = 1;
       auto t0 = clock::now();

@@ -109,9 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
 // n = 30..54 graphs of every kind where no set isolates vertex 1 (k below
 // its successor count), so the answer is the summary line alone; with -b
 // too where it lists at most 20 sets. k is kept
-// out of the ranges where that build takes seconds: private pieces with k
-// away from both ends, fan-in paths and joined paths with k within four
-// or two of vertex 1's successor count, and layers with k above half of it.
+// out of the ranges where that build takes seconds: private pieces and
+// chains pointing back with k away from both ends, fan-in paths (with
+// pendants or without) and joined paths with k within four or two of
+// vertex 1's successor count, and layers with k above half of it.
 TEST(AgainstPlain, SearchCasesAgree) {
   std::mt19937_64 rng(30);
   int bad = 0;
@@ -119,11 +120,12 @@ TEST(AgainstPlain, SearchCasesAgree) {
     int n = 30 + (int)(rng() % 25);
     Problem p = searchGraph(rng, i, n);
     int d = succ1(p), kind = i % searchKinds, top = d - 1;
-    if (kind == PathsFanIn) top = std::max(1, d - 5);
+    if (kind == PathsFanIn || kind == Pendants) top = std::max(1, d - 5);
     if (kind == PathsJoined) top = std::max(1, d - 3);
     if (kind == Layered) top = std::max(1, d / 2);
     p.k = 1 + (int)(rng() % top);
-    if (kind == Private && p.k > 5 && p.k < d - 3) p.k = rng() % 2 ? 5 : d - 3;
+    if ((kind == Private || kind == BackChains) && p.k > 5 && p.k < d - 3)
+      p.k = rng() % 2 ? 5 : d - 3;
     std::string in = p.text(i % 3, &rng);
     Result want = run(PLAIN, in), got = run(BLOCKREACH, in);
     bool same = got.out == want.out && got.status == 0 && want.status == 0 &&

@@ -129,6 +129,34 @@ inline Problem privatePieces(int p, int k) {
   return r;
 }
 
+// Where the second vertex of each private chain of backChains points:
+//  NextHead: at the first vertex of the next chain (the last chain's at
+//    nothing);
+//  RingHead: the same, the last chain's at the first chain's;
+//  AllHeads: at the first vertex of every chain.
+enum Back { NextHead, RingHead, AllHeads };
+
+// backChains -- vertex 1 points at the first vertices of `count` private
+// chains of `len` >= 2 vertices each, laid out on consecutive vertices from
+// 2 up (n = 1 + count * len), and each chain's second vertex also points at
+// first vertices as `back` says. Those edges lead into vertex 1's
+// successors, which are reached unless blocked whatever else is, so the
+// chains stay independent pieces.
+inline Problem backChains(int count, int len, Back back, int k) {
+  Problem r{1 + count * len, k, {}};
+  auto head = [&](int i) { return 2 + (i % count) * len; };
+  for (int i = 0; i < count; i++) {
+    r.edges.push_back({1, head(i)});
+    for (int j = 1; j < len; j++)
+      r.edges.push_back({head(i) + j - 1, head(i) + j});
+    if (back == AllHeads)
+      for (int h = 0; h < count; h++) r.edges.push_back({head(i) + 1, head(h)});
+    else if (back == RingHead || i + 1 < count)
+      r.edges.push_back({head(i) + 1, head(i + 1)});
+  }
+  return r;
+}
+
 // pieces -- one random gadget of `size` vertices, copied `copies` times on
 // consecutive vertices from 2 up; vertex 1 points at the same `entries`
 // gadget vertices of every copy. The gadget is a path through all its
@@ -195,6 +223,20 @@ inline std::vector<int> lengths(int count, int len, int count2 = 0,
   std::vector<int> v(count, len);
   v.insert(v.end(), count2, len2);
   return v;
+}
+
+// pendants -- p with `count` vertices more, p.n + 1 .. p.n + count, each
+// entered by 1 to `arcs` arcs from random vertices of 2..n other than
+// itself (a vertex of p or another pendant), and leaving none.
+inline Problem pendants(Problem p, int count, int arcs, std::mt19937_64 &rng) {
+  int n0 = p.n;
+  p.n += count;
+  for (int v = n0 + 1; v <= p.n; v++)
+    for (int j = 0, m = 1 + (int)(rng() % arcs); j < m; j++) {
+      int a = 2 + (int)(rng() % (p.n - 2));
+      p.edges.push_back({a < v ? a : a + 1, v});
+    }
+  return p;
 }
 
 // layered -- vertex 1 points at a first layer of w vertices; vertices 2..n
@@ -306,13 +348,16 @@ enum Shape {
   Grid,        // grid, vertex 1 on the top row
   Torus,       // torus, the same
   TreeCross,   // tree with cross edges
+  BackChains,  // backChains: private chains pointing back at first vertices
+  Pendants,    // paths to a fan-in, and pendants entered from anywhere
   Shapes
 };
 
 inline const char *shapeName(Shape s) {
   static const char *names[] = {"private",      "pieces", "paths-fan-in",
                                 "paths-joined", "paths-ring", "layered",
-                                "grid",         "torus",  "tree-cross"};
+                                "grid",         "torus",  "tree-cross",
+                                "back-chains",  "pendants"};
   return names[s];
 }
 
@@ -356,6 +401,20 @@ inline Problem shaped(std::mt19937_64 &rng, Shape s, int n, int k) {
     return grid(n, pick(2, std::max(2, cells / 2)), s == Torus, k);
   case TreeCross:
     return treeCross(rng, n, pick(2, std::max(2, cells / 2)), pick(0, cells), k);
+  case BackChains: {
+    if (cells < 2) return Problem{n, k, {}};
+    int len = std::min(pick(2, 3), cells);
+    Problem p = backChains(std::max(1, cells / len), len, Back(pick(0, 2)), k);
+    p.n = std::max(p.n, n); // vertices left over stay isolated
+    return p;
+  }
+  case Pendants: {
+    int count = std::min(pick(1, 3), cells - 1), mean = pick(1, 4);
+    std::vector<int> lens;
+    for (int left = cells - count; left > 0; left -= lens.back())
+      lens.push_back(std::min(left, std::max(1, mean + pick(0, 2) - 1)));
+    return pendants(paths(lens, FanIn, k), count, pick(1, 3), rng);
+  }
   case Shapes:
     break;
   }

@@ -26,8 +26,10 @@ TEST_P(LargeAgainstPlain, SearchCasesAgree) {
     int n = 55 + (int)(rng() % 446);
     Problem p = searchGraph(rng, kind, n);
     int d = succ1(p), top = std::min(d - 1, n <= 120 ? 8 : n <= 250 ? 4 : 3);
-    if (kind == Private && n > 100) top = std::min(top, 2);
-    if (kind == PathsFanIn) top = std::max(1, std::min(top, d - 5));
+    if ((kind == Private || kind == BackChains) && n > 100)
+      top = std::min(top, 2);
+    if (kind == PathsFanIn || kind == Pendants)
+      top = std::max(1, std::min(top, d - 5));
     if (kind == PathsJoined) top = std::max(1, std::min(top, d - 3));
     if (kind == Layered) top = std::max(1, std::min(top, d / 2));
     p.k = 1 + (int)(rng() % top);

@@ -70,6 +70,14 @@ bool drawn(const Row &r, const Problem &p, const std::string &dot) {
          has(r.count.get_str()) && has(C(p.n - 1, p.k).get_str());
 }
 
+// pendant -- p with one vertex more, p.n + 1, entered from the vertices
+// `from` and leaving none
+Problem pendant(Problem p, std::vector<int> from) {
+  p.n++;
+  for (int a : from) p.edges.push_back({a, p.n});
+  return p;
+}
+
 class ClosedForm : public testing::TestWithParam<Row> {};
 
 TEST_P(ClosedForm, PrintsTheSummary) {
@@ -221,7 +229,44 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return pieces(rng(), 53, 4, 13, 1, 0.4, 7); }, 25, C(13, 7)},
         // 6 copies of 8 in n = 54: 5 isolated vertices besides.
         Row{"pieces_6x8_isolated_k3",
-            [] { return pieces(rng(), 54, 8, 6, 1, 0.3, 3); }, 25, C(6, 3)}),
+            [] { return pieces(rng(), 54, 8, 6, 1, 0.3, 3); }, 25, C(6, 3)},
+
+        // Private chains whose second vertices point back at first
+        // vertices: the next chain's, in a ring, or every chain's. Those
+        // edges lead to successors of vertex 1, reached unless blocked
+        // anyway, so the answer is that of private pieces: 26 chains of 2
+        // (n = 53), 53 - 2k in C(26, k) ways; 17 chains of 3 (n = 52),
+        // where blocking a first vertex strands its chain and blocking
+        // another strands less, 52 - 3k in C(17, k) ways.
+        Row{"back_next_26x2_k13",
+            [] { return backChains(26, 2, NextHead, 13); }, 27, C(26, 13)},
+        Row{"back_ring_26x2_k20",
+            [] { return backChains(26, 2, RingHead, 20); }, 13, C(26, 20)},
+        Row{"back_heads_26x2_k6_relabelled",
+            [] { return relabel(backChains(26, 2, AllHeads, 6), rng()); }, 41,
+            C(26, 6)},
+        Row{"back_ring_17x3_k8",
+            [] { return backChains(17, 3, RingHead, 8); }, 28, C(17, 8)},
+
+        // Disjoint paths to a fan-in with pendants: 17 paths of 3 whose
+        // last vertices point at every vertex but the pendants, k = 16, and a
+        // pendant vertex entered from j of the path vertices. Some path is
+        // left whole, so every unblocked vertex but the pendants is
+        // reached, and a pendant is left unreached, unblocked, exactly when
+        // all j are blocked. One pendant from 2 (n = 53): 53 - 16 - 1, the
+        // 2 blocked and 14 of the 53 - 2 - 2 others. Two, from 2 and from
+        // 3 others (n = 54): 54 - 16 - 2, the 5 and 11 of 54 - 3 - 5.
+        Row{"pendant_from_2_17x3_k16",
+            [] {
+              return pendant(paths(lengths(17, 3), FanIn, 16), {3, 7});
+            },
+            36, C(49, 14)},
+        Row{"pendants_from_2_and_3_17x3_k16_relabelled",
+            [] {
+              Problem p = paths(lengths(17, 3), FanIn, 16);
+              return relabel(pendant(pendant(p, {3, 7}), {10, 20, 30}), rng());
+            },
+            36, C(46, 11)}),
     [](const testing::TestParamInfo<Row> &i) { return i.param.name; });
 
 // hub -- vertex 1 points at every other vertex of 1..n, and nothing else
@@ -311,7 +356,26 @@ INSTANTIATE_TEST_SUITE_P(
         // blocks 100 entries: 1 + 100 * 5, C(200, 100).
         Row{"pieces_200x5_k100",
             [] { return pieces(rng(), 1001, 5, 200, 1, 0.3, 100); }, 501,
-            C(200, 100)}),
+            C(200, 100)},
+
+        // Private chains pointing back at first vertices (as at n = 53):
+        // 500 of 2 pointing at the next (n = 1001), k = 250: 501,
+        // C(500, 250); 100 of 2 pointing at every first vertex (n = 201),
+        // k = 50: 101, C(100, 50).
+        Row{"back_next_500x2_k250",
+            [] { return backChains(500, 2, NextHead, 250); }, 501,
+            C(500, 250)},
+        Row{"back_heads_100x2_k50_relabelled",
+            [] { return relabel(backChains(100, 2, AllHeads, 50), rng()); },
+            101, C(100, 50)},
+        // Paths to a fan-in with a pendant (as at n = 53): 100 paths of 3
+        // and a pendant entered from 3 of their vertices (n = 302), k = 60:
+        // 302 - 60 - 1, the 3 blocked and 57 of the 302 - 2 - 3 others.
+        Row{"pendant_from_3_100x3_k60",
+            [] {
+              return pendant(paths(lengths(100, 3), FanIn, 60), {2, 3, 4});
+            },
+            241, C(297, 57)}),
     [](const testing::TestParamInfo<Row> &i) { return i.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
