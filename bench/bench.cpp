@@ -28,8 +28,8 @@
 // bench/hard/large. --write DIR writes (f)'s inputs there
 // (fF-nN-kK.txt, F the family's number) instead of timing them. The
 // program runs with -j 1 (one search thread) where it takes -j; --jobs N
-// gives it -j N instead (except in (g), which picks its own). (g) and (h)
-// time the program alone, --old or not.
+// gives it -j N instead (except in (g), which picks its own). --old also
+// runs in (g), in the same turns; (h) times the program alone.
 #include "../tests/gen.h"
 #include "../tests/proc.h"
 #include "large.h"
@@ -670,16 +670,20 @@ std::vector<int> threadCounts() {
 // What (g) found, for its closing lines.
 struct Speedups {
   int slow = 0, fast = 0, timedout = 0, differs = 0; // cases
-  std::map<int, std::vector<double>> at;             // threads -> speed-ups
+  std::map<int, std::vector<double>> at, old; // threads -> speed-ups
 } speedups;
 
 // threads -- section (g) for one case: -s on one thread once, and when
 // that took 0.3 s or more, -s with each thread count in turns (the order
 // rotated every turn), 5 turns, 3 when one thread takes 2 s or more; the
-// medians and the speed-ups over one thread. A case past the time limit
-// on one thread is shown so and not timed further.
+// medians and the speed-ups over one thread. With --old the old build runs
+// in the same turns, each thread count of each build in the rotation. A
+// case past the time limit on one thread is shown so and not timed
+// further.
 void threads(const std::string &name, const std::string &in) {
   std::vector<int> tc = threadCounts();
+  std::vector<std::string> builds = {exe};
+  if (!old.empty()) builds.push_back(old);
   auto args = [](int j) {
     return std::vector<std::string>{"-j", std::to_string(j), "-s"};
   };
@@ -698,52 +702,71 @@ void threads(const std::string &name, const std::string &in) {
     speedups.timedout++;
     std::printf(" > %g s |", limit);
     for (std::size_t i = 1; i < tc.size(); i++) std::printf(" | |");
-    std::printf(" |\n");
+    std::printf(old.empty() ? " |\n" : " | | |\n");
     std::fflush(stdout);
     return;
   }
   speedups.slow++;
   int turns = first.seconds >= 2 ? 3 : 5;
-  std::map<int, std::vector<double>> t, cpu;
-  std::map<int, bool> over;
+  std::vector<std::pair<int, int>> runs; // (build, threads)
+  for (std::size_t w = 0; w < builds.size(); w++)
+    for (int j : tc) runs.push_back({(int)w, j});
+  std::map<std::pair<int, int>, std::vector<double>> t, cpu;
+  std::map<std::pair<int, int>, bool> over;
   bool same = true;
   for (int i = 0; i < turns; i++)
-    for (std::size_t w = 0; w < tc.size(); w++) {
-      int j = tc[(i + w) % tc.size()];
-      if (over[j]) continue;
-      Result x = run(exe, in, nullptr, args(j), limit);
+    for (std::size_t r = 0; r < runs.size(); r++) {
+      auto bj = runs[(i + r) % runs.size()];
+      if (over[bj]) continue;
+      const std::string &prog = builds[bj.first];
+      Result x = run(prog, in, nullptr, args(bj.second), limit);
       if (x.timedout) {
-        over[j] = true;
+        over[bj] = true;
         continue;
       }
       if (x.status != 0) {
-        std::fprintf(stderr, "bench: %s -j %d failed on %s\n", exe.c_str(), j,
-                     name.c_str());
+        std::fprintf(stderr, "bench: %s -j %d failed on %s\n", prog.c_str(),
+                     bj.second, name.c_str());
         std::exit(1);
       }
       same = same && x.out == first.out;
-      t[j].push_back(x.seconds), cpu[j].push_back(x.cpu);
+      t[bj].push_back(x.seconds), cpu[bj].push_back(x.cpu);
     }
   speedups.differs += !same;
-  double one = over[1] ? limit : median(t[1]);
-  std::printf(over[1] ? " > %g s |" : " %.4f s |", one);
+  auto at = [&](int w, int j) {
+    return over[{w, j}] ? limit : median(t[{w, j}]);
+  };
+  // the speed-up of build w on j threads, or 0 when either ran out
+  auto speedup = [&](int w, int j) {
+    return over[{w, 1}] || over[{w, j}] ? 0 : at(w, 1) / at(w, j);
+  };
+  std::printf(over[{0, 1}] ? " > %g s |" : " %.4f s |", at(0, 1));
   for (std::size_t w = 1; w < tc.size(); w++) {
     int j = tc[w];
-    if (over[j] || over[1]) {
-      std::printf(over[j] ? " > %g s | |" : " %.4f s | |",
-                  over[j] ? limit : median(t[j]));
-      continue;
-    }
-    double s = one / median(t[j]);
-    speedups.at[j].push_back(s);
-    std::printf(" %.4f s | %.2fx |", median(t[j]), s);
+    std::printf(over[{0, j}] ? " > %g s |" : " %.4f s |", at(0, j));
+    if (double x = speedup(0, j))
+      std::printf(" %.2fx |", x), speedups.at[j].push_back(x);
+    else
+      std::printf(" |");
   }
   int all = tc.back();
-  if (!over[1] && !over[all])
-    std::printf(" %.2fx%s |\n", median(cpu[all]) / median(cpu[1]),
-                same ? "" : " OUTPUT DIFFERS");
+  if (!over[{0, 1}] && !over[{0, all}])
+    std::printf(" %.2fx |", median(cpu[{0, all}]) / median(cpu[{0, 1}]));
   else
-    std::printf("%s |\n", same ? "" : " OUTPUT DIFFERS");
+    std::printf(" |");
+  if (!old.empty()) { // the old build's one thread and speed-ups
+    std::printf(over[{1, 1}] ? " > %g s |" : " %.4f s |", at(1, 1));
+    std::string ups;
+    for (std::size_t w = 1; w < tc.size(); w++) {
+      double x = speedup(1, tc[w]);
+      char c[32];
+      std::snprintf(c, sizeof c, x ? "%.2fx" : "-", x);
+      ups += (w > 1 ? ", " : "") + std::string(c);
+      if (x) speedups.old[tc[w]].push_back(x);
+    }
+    std::printf(" %s |", ups.c_str());
+  }
+  std::printf("%s\n", same ? "" : " OUTPUT DIFFERS |");
   std::fflush(stdout);
 }
 
@@ -1097,9 +1120,16 @@ int main(int argc, char **argv) {
     std::printf("\n| case | answer | -s -j 1 |");
     for (std::size_t i = 1; i < tc.size(); i++)
       std::printf(" -j %d | speed-up |", tc[i]);
-    std::printf(" CPU time, -j %d over -j 1 |\n|---|---|---|", tc.back());
+    std::printf(" CPU time, -j %d over -j 1 |", tc.back());
+    if (!old.empty()) {
+      std::printf(" old build, -j 1 | old build, speed-ups on");
+      for (std::size_t i = 1; i < tc.size(); i++)
+        std::printf("%s %d", i > 1 ? "," : "", tc[i]);
+      std::printf(" |");
+    }
+    std::printf("\n|---|---|---|");
     for (std::size_t i = 1; i < tc.size(); i++) std::printf("---|---|");
-    std::printf("---|\n");
+    std::printf(old.empty() ? "---|\n" : "---|---|---|\n");
     for (auto *cases : {&b, &d})
       for (auto &c : *cases) threads(c.name, c.in);
     for (auto &file : inputs(HARD "/large")) {
@@ -1133,6 +1163,8 @@ int main(int argc, char **argv) {
                   v.empty() ? 0 : *std::min_element(v.begin(), v.end()));
       if (target > 0)
         std::printf(", %ld of %zu at %gx or more", met, v.size(), target);
+      if (!old.empty())
+        std::printf("; the old build %s", quartiles(speedups.old[j]).c_str());
       std::printf(".");
     }
     std::printf("\n");
