@@ -500,25 +500,38 @@ template <int words, class N> struct Search {
     return popcount(spread(D & rest, rest));
   }
 
-  // dive -- what vertex 1 reaches beyond itself when the k of its
-  // successors that open the most (have the most successors outside D and
-  // vertex 1) are blocked, and those k in S: the leaf the search reaches first when it
-  // takes the blocked side of each choice first. Another count some
-  // blocking set gives, for inputs whose best blocking leaves only a few of
-  // vertex 1's successors, each pointing into the blocked ones: there the
-  // vertex that alone cuts off the most is a poor first block, greedy's
-  // count is far from the best, and the search, reached side first, meets
-  // the best only after a long while (measured: 2 s at n = 54 where the
-  // best is 3). Cost: a pass over D and a spread.
-  int dive(Bits *S) {
-    std::vector<std::pair<int, int>> order; // (-opens, vertex)
-    each(D, [&](int d) { order.push_back({-popcount(V[d] & all & ~D), d}); });
-    std::sort(order.begin(), order.end());
-    Bits X{};
-    for (int i = 0; i < k; i++) X.add(order[i].second);
-    Bits rest = all & ~X;
-    *S = X;
-    return popcount(spread(D & rest, rest));
+  // leave -- what vertex 1 reaches beyond itself when all of its
+  // successors are blocked but d - k of them (the k blocked in S), those kept chosen one at a
+  // time, each the one that adds the least to what the ones kept reach
+  // (each successor's own cone: what it reaches through the vertices
+  // outside D). Another count some blocking set gives, for inputs whose
+  // best blocking leaves a few of vertex 1's successors that lead almost
+  // nowhere: there the vertex that alone cuts off the most is a poor first
+  // block, greedy's count is far from the best, and the search, reached
+  // side first, meets the best only after a long while (measured: 1.5 to
+  // 2 s at n = 54, k = 22, where the best is 3 or 8). Cost: d spreads and
+  // d (d - k) unions, words steps each; not tried (nobest) where that
+  // could pass 2^26 steps, as with thousands of successors.
+  int leave(Bits *S) {
+    int d = popcount(D);
+    if ((long(d) * n + long(d - k) * d) * words > 1l << 26) return nobest;
+    std::vector<Bits> cone;
+    std::vector<int> at;
+    each(D, [&](int v) {
+      cone.push_back(spread(Bits::bit(v), (all & ~D) | Bits::bit(v)));
+      at.push_back(v);
+    });
+    Bits R{}, kept{};
+    for (int i = 0; i < d - k; i++) {
+      int b = -1, least = 0;
+      for (int j = 0; j < d; j++)
+        if (!kept.has(at[j]))
+          if (int c = popcount(R | cone[j]); b < 0 || c < least)
+            b = j, least = c;
+      R |= cone[b], kept.add(at[b]);
+    }
+    *S = D & ~kept;
+    return popcount(R);
   }
 
   // close -- tally the branch where every vertex of Wr, the undecided
@@ -1100,9 +1113,9 @@ template <int words, class N> struct Search {
       ans = {1, C(n - 1 - d, k - d), D | lowest(all & ~D, k - d), Bits{}};
       if (partof && partno != 1) ans = {}; // part 1's
     } else {
-      Bits g{}, g2{}; // the sets greedy and dive block
+      Bits g{}, g2{}; // the sets greedy and leave block
       if (!plain) {
-        int a = greedy(&g), b = dive(&g2);
+        int a = greedy(&g), b = leave(&g2);
         if (b < a) g = g2;
         ans.best = greedybest = std::min(a, b);
       }
