@@ -117,18 +117,29 @@ template <int words, class N> struct Search {
   }
 
   // Collecting the sets of the smallest count, for -b (see collected):
-  // while fam is set, each record of the count `goal` also keeps what it
-  // counted, as a family: the sets X with any j1 of P1 and j2 of P2.
-  // Pieces, whose counts are products, are then left to the search.
+  // while fam is set, each record into the search's own tally of a count
+  // that is still the best also keeps what it counted, as a family: the
+  // sets X with any j1 of P1 and j2 of P2, of count r. Those of pieces,
+  // whose counts are products, are not kept: `piecesat` is the least count
+  // pieces recorded, and with nopieces they are left to the search. Past
+  // famsmax families, those no longer the best are dropped, and past it
+  // still, keeping stops (famfull).
   struct Family {
     Bits X, P1, P2;
-    int j1, j2;
+    int j1, j2, r;
   };
   std::vector<Family> *fam = nullptr;
-  int goal = -1;
-  void keep(int r, const Bits &X, const Bits &P1 = {}, int j1 = 0,
-            const Bits &P2 = {}, int j2 = 0) const {
-    if (fam && r == goal) fam->push_back({X, P1, P2, j1, j2});
+  int piecesat = nobest;
+  bool nopieces = false, famfull = false;
+  static constexpr std::size_t famsmax = (std::size_t(1) << 28) / sizeof(Family);
+  void keep(const Tally *t, int r, const Bits &X, const Bits &P1 = {},
+            int j1 = 0, const Bits &P2 = {}, int j2 = 0) {
+    if (!fam || t != top || r > t->best || famfull) return;
+    if (fam->size() >= famsmax) {
+      std::erase_if(*fam, [&](const Family &f) { return f.r > t->best; });
+      if (fam->size() >= famsmax) return void(famfull = true);
+    }
+    fam->push_back({X, P1, P2, j1, j2, r});
   }
 
   // some -- s when a > 0, else nothing: the vertices in any a-set of s
@@ -389,6 +400,8 @@ template <int words, class N> struct Search {
     if (halt.load(std::memory_order_relaxed)) return pend(t, nodebound), true;
     record(t, r + T[left].best, T[left].ways, X | T[left].first,
            X | T[left].some);
+    if (t == top && !zero(T[left].ways))
+      piecesat = std::min(piecesat, r + T[left].best);
     return true;
   }
 
@@ -472,11 +485,11 @@ template <int words, class N> struct Search {
       }
     if (ways) {
       record(t, r + np - most, N(ways), X | Bits::bit(lo), X | M);
-      keep(r + np - most, X, M, 1);
+      keep(t, r + np - most, X, M, 1);
     }
     if (Bits out = free & ~Cl) {
       record(t, r + np, N(popcount(out)), X | lowbit(out), X | out);
-      keep(r + np, X, out, 1);
+      keep(t, r + np, X, out, 1);
     }
   }
 
@@ -539,14 +552,14 @@ template <int words, class N> struct Search {
   // fewest are reached with as many blocks in Wr as it can take, the rest
   // among the blockable vertices `free` outside it; X is blocked already.
   void close(const Bits &X, const Bits &Wr, const Bits &free, int r, int left,
-             Tally *t) const {
+             Tally *t) {
     Bits in = Wr & free, out = free & ~Wr;
     int wb = popcount(in), b = std::min(left, wb), c;
     if ((c = r + popcount(Wr) - b) <= t->best) {
       record(t, c, C(wb, b) * C(popcount(out), left - b),
              X | lowest(in, b) | lowest(out, left - b),
              X | some(in, b) | some(out, left - b));
-      keep(c, X, in, b, out, left - b);
+      keep(t, c, X, in, b, out, left - b);
     }
   }
 
@@ -609,13 +622,13 @@ template <int words, class N> struct Search {
         record(t, r, C(popcount(free) - nf, left - nf),
                X | F | lowest(free & ~F, left - nf),
                X | F | some(free & ~F, left - nf));
-        keep(r, X | F, free & ~F, left - nf);
+        keep(t, r, X | F, free & ~F, left - nf);
       }
       return -1;
     }
     if (left == 0) { // nothing more may be blocked: all F reaches is reached
       int c = r + popcount(spread(F, rest));
-      if (c <= t->best) record(t, c, N(1), X, X), keep(c, X);
+      if (c <= t->best) record(t, c, N(1), X, X), keep(t, c, X);
       return -1;
     }
     seen = ~U | R | X | F;
@@ -638,7 +651,7 @@ template <int words, class N> struct Search {
     // Wr, the undecided vertices that may still be reached, only where it
     // can close the branch (all that opens is forced) or split it
     bool closes = Q && !(opens & ~Q),
-         split = !plain && depth < piecedepth && !fam;
+         split = !plain && depth < piecedepth && !nopieces;
     Bits Wr = closes || split ? spread(F, rest) : Bits{};
     if (closes && !(Wr & ~F & ~Q)) return close(X, Wr, free, r, left, t), -1;
     if (split && pieces(X, free, Wr, F, Q, r, left, depth, t)) return -1;
@@ -738,7 +751,7 @@ template <int words, class N> struct Search {
     timing = false, checks = watching || giveup;
     if (aborted && !(giveup && *giveup)) {
       *t = t0, aborted = false, lowpending = nobest;
-      if (fam) fam->clear();
+      if (fam) fam->clear(), piecesat = nobest, famfull = false;
       if (measuring) done = 0, mydone = 0;
       runtasks(widest(X, F, left, t, 4 * std::size_t(jobs)), t);
     }
@@ -848,7 +861,7 @@ template <int words, class N> struct Search {
       Search w(*g);
       w.all = all, w.D = D, w.fixed = fixed, w.best = best, w.pool = &p;
       w.checks = checks, w.measuring = measuring, w.lf = lf;
-      w.giveup = giveup, w.quitat = quitat, w.goal = goal;
+      w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
       std::vector<Family> kept;
       if (fam) w.fam = &kept;
       int id = ids++;
@@ -878,7 +891,10 @@ template <int words, class N> struct Search {
         if (--p.busy == 0 && p.todo.empty()) p.cv.notify_all();
       }
       p.lowpending = std::min(p.lowpending, w.lowpending);
-      if (fam) fam->insert(fam->end(), kept.begin(), kept.end());
+      if (fam) {
+        fam->insert(fam->end(), kept.begin(), kept.end());
+        piecesat = std::min(piecesat, w.piecesat), famfull |= w.famfull;
+      }
       if (w.mydone != 0) done += w.mydone;
     });
     for (const Tally &o : acc) record(t, o.best, o.ways, o.first, o.some);
@@ -936,8 +952,10 @@ template <int words, class N> struct Search {
   }
 
   // collected -- every blocking set of the smallest count into S, sorted,
-  // from one more search that keeps the families it counts (keep) and
-  // wants nothing but that count, so its bounds cut from the start: where
+  // from the families the search kept (keep), where it kept them all (none
+  // came from pieces, and there were not too many), else from one more
+  // search that keeps them and wants nothing but that count, so its
+  // bounds cut from the start: where
   // the sets are at most setsmax (and fit in a gigabyte), are not all the
   // ways to choose k of the vertices in them (listbest writes those
   // straight out), and the search takes no longer than the first one took
@@ -945,24 +963,31 @@ template <int words, class N> struct Search {
   // where it does not apply or gives up. Cost: a search, and sorting the
   // sets.
   static constexpr u64 setsmax = 10'000'000;
-  clock::duration took{}; // the first search's time
+  clock::duration took{};       // the first search's time
+  std::vector<Family> firstfam; // the families it kept, with -b
+  bool firstdone = false;       // whether they hold all the best sets
   bool collected(const Tally &ans, std::vector<Bits> &S) {
     u64 most = std::min<u64>(setsmax, (u64{1} << 30) / sizeof(Bits));
     if (ans.ways == 1 || ans.ways > N(most) ||
         ans.ways == C(popcount(ans.some), k))
       return false;
     std::vector<Family> f;
-    std::atomic<bool> quit{false};
-    fam = &f, goal = best - 1, giveup = &quit;
-    quitat = clock::now() + took + std::chrono::milliseconds(20);
-    Tally t{best - 1};
-    search(Bits{}, D, k, &t);
-    fam = nullptr, giveup = nullptr, aborted = false;
-    if (quit || halt.load()) return false;
+    if (firstdone) {
+      f = std::move(firstfam);
+    } else {
+      std::atomic<bool> quit{false};
+      fam = &f, nopieces = true, giveup = &quit;
+      quitat = clock::now() + took + std::chrono::milliseconds(20);
+      Tally t{best - 1};
+      search(Bits{}, D, k, &t);
+      fam = nullptr, nopieces = false, giveup = nullptr, aborted = false;
+      if (quit || halt.load()) return false;
+    }
     for (const Family &m : f)
-      choose(m.P1, m.j1, [&](const Bits &a) {
-        choose(m.P2, m.j2, [&](const Bits &b) { S.push_back(m.X | a | b); });
-      });
+      if (m.r == best - 1)
+        choose(m.P1, m.j1, [&](const Bits &a) {
+          choose(m.P2, m.j2, [&](const Bits &b) { S.push_back(m.X | a | b); });
+        });
     std::sort(S.begin(), S.end(), [](const Bits &a, const Bits &b) {
       Bits d = a ^ b;
       return d && (lowbit(d) & a);
@@ -1122,7 +1147,10 @@ template <int words, class N> struct Search {
       if (drawing_progress) measure();
       phase = 1;
       auto t0 = clock::now();
+      if (mode == 'b' || mode == 'c') fam = &firstfam;
       search(Bits{}, D, k, &ans);
+      firstdone = fam && !famfull && piecesat > ans.best;
+      fam = nullptr;
       took = clock::now() - t0;
       phase = 0, measuring = false;
       if (halt && lowpending < nobest) stop(ans, g);
