@@ -193,6 +193,13 @@ std::vector<std::string> versusRows;
 std::map<std::string, int> solverOver; // key + solver -> n it ran out at
 int disagreements = 0;
 
+// times -- a ratio as the tables write it
+std::string times(double r) {
+  char c[32];
+  std::snprintf(c, sizeof c, "%.2fx", r);
+  return c;
+}
+
 // secs -- seconds, four decimals.
 std::string secs(double t) {
   char c[32];
@@ -840,10 +847,7 @@ void bestWhole(const std::string &name, const std::string &in) {
   std::string f = "> " + secs(limit), fr, b, br;
   if (!firstOut) {
     double r = median(first) / s;
-    f = secs(median(first));
-    char c[32];
-    std::snprintf(c, sizeof c, "%.2fx", r);
-    fr = c;
+    f = secs(median(first)), fr = times(r);
     listed.first.push_back(r), listed.firstOver += r > 2;
     listed.firstWorst = std::max(listed.firstWorst, r);
   } else
@@ -854,10 +858,7 @@ void bestWhole(const std::string &name, const std::string &in) {
     b = "> " + secs(limit), listed.wholeOver++, listed.wholeTimedOut++;
   } else {
     double r = median(whole) / s;
-    b = secs(median(whole));
-    char c[32];
-    std::snprintf(c, sizeof c, "%.2fx", r);
-    br = c;
+    b = secs(median(whole)), br = times(r);
     listed.whole.push_back(r), listed.wholeOver += r > 2;
     if (std::atoll(count.c_str()) <= 1000) listed.fewWhole.push_back(r);
     listed.wholeWorst = std::max(listed.wholeWorst, r);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Fuzz blockreach's standard input with AFL++ for a given number of minutes
 # (default 15), starting from the seeds beside this script, in the default
-# format or in one that --format names (seeds from seeds-FORMAT/, with -k 2):
+# format or in one that --format names (seeds from seeds-FORMAT/, with -k 2),
+# or the part tallies --merge reads (seeds from seeds-merge/):
 #
 #   bash fuzz/run.sh 15
 #   bash fuzz/run.sh 15 edges     # or dimacs, mtx
+#   bash fuzz/run.sh 15 merge
 #
 # The program is built instrumented, with ASan and UBSan, in build-fuzz/.
 # Findings land in build-fuzz/out/default/{crashes,hangs} (a new run starts
@@ -18,8 +20,8 @@ seeds=fuzz/seeds
 args=()
 if [ -n "$format" ]; then
   seeds=fuzz/seeds-$format
-  [ -d "$seeds" ] || { echo "usage: bash fuzz/run.sh [minutes] [edges|dimacs|mtx]" >&2; exit 2; }
-  args=(--format="$format" -k 2)
+  [ -d "$seeds" ] || { echo "usage: bash fuzz/run.sh [minutes] [edges|dimacs|mtx|merge]" >&2; exit 2; }
+  if [ "$format" = merge ]; then args=(--merge); else args=(--format="$format" -k 2); fi
 fi
 command -v afl-fuzz >/dev/null || {
   apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y afl++

@@ -589,16 +589,14 @@ template <int words, class N> struct Search {
     }
     int b = nb;
     Bits v = Bits::bit(u);
-    if (pool && t == top && pool->idle.load(std::memory_order_relaxed)) {
+    // the blocking side goes to an idle thread, if one waits
+    bool give = pool && t == top && pool->idle.load(std::memory_order_relaxed);
+    if (give) {
       if (measuring && depth >= measuredepth) mydone -= share(R, X | v, left - 1);
       handover({R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, b});
-      grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1,
-           t, b);
-    } else {
-      grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1,
-           t, b);
-      grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b);
     }
+    grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t, b);
+    if (!give) grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b);
     if (counted && depth == measuredepth) settle(R, X, left);
   }
 
