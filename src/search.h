@@ -471,11 +471,14 @@ template <int words, class N> struct Search {
   // block, greedy's count is far from the best, and the search, reached
   // side first, meets the best only after a long while (measured: 1.5 to
   // 2 s at n = 54, k = 22, where the best is 3 or 8). Cost: d spreads and
-  // d (d - k) unions, words steps each; not tried (nobest) where that
-  // could pass 2^26 steps, as with thousands of successors.
+  // d (d - k) unions, words steps each; so it is tried (else nobest) only
+  // where fewer successors are kept than blocked, the inputs it is for,
+  // and those steps stay below 2^26 (measured: with 400 successors and
+  // k = 2, at n = 1000, its spreads cost three times the search).
   int leave() {
     int d = popcount(D);
-    if ((long(d) * n + long(d - k) * d) * words > 1l << 26) return nobest;
+    if (d - k > k || (long(d) * n + long(d - k) * d) * words > 1l << 26)
+      return nobest;
     std::vector<Bits> cone;
     std::vector<int> at;
     each(D, [&](int v) {
