@@ -35,7 +35,11 @@
 //  - paths: a lower bound from disjoint paths out of the frontier;
 //  - force: Menger's theorem finds vertices that cannot be cut off any more;
 //  - pieces: when the reachable vertices fall apart into pieces no edge
-//    joins, each is solved alone and the results combine.
+//    joins (edges into the frontier and the forced vertices join nothing),
+//    each is solved alone and the results combine.
+// Before the search, greedy and leave each find a count that some blocking
+// set gives, so that the bounds cut from the start (both left out of the
+// plain build too).
 // Cost: exponential in the worst case, like the problem; in practice the
 // bounds keep the tree small (see bench/). Every routine works on sets of
 // any width, its set operations costing one step a word.
