@@ -184,32 +184,27 @@ template <int words, class N> struct Search {
   // so at least the |F| - left shortest paths are reached whole. Cost: one
   // step per vertex added to a path, O(n) words, until those are known.
   int paths(Bits seen, const Bits &F, int left) {
-    int e0[onstack ? 4 * cap + 1 : 1], *end = scratch(e0, cap), p = 0, ng = 0;
-    int *steps = end + cap, *grows = steps + cap, *len = grows + cap;
+    int e0[onstack ? 3 * cap : 1], *end = scratch(e0, cap), p = 0, ng = 0;
+    int *steps = end + cap, *grows = steps + cap;
     each(F, [&](int v) { end[p] = v, steps[p] = 0, grows[ng++] = p++; });
-    // Paths grow in rounds, one step each, so the ones still growing are
-    // the longest: once no more than `left` are, the |F| - left shortest
-    // are done, and growing the rest would change nothing
-    int most = 0; // the most steps of any path
+    // Paths grow in rounds, one step each, so a path stops no longer than
+    // any that stopped after it, and those still growing are the longest:
+    // the |F| - left that stop first are the shortest, and once no more
+    // than `left` grow, growing the rest would change nothing
+    int need = p - left, sum = need; // need: the shortest not yet summed
     while (ng > left)
       for (int j = 0; j < ng;) {
         int q = grows[j];
         if (int u = firstof(V[end[q]] & ~seen); u >= 0) {
           end[q] = u;
           seen.add(u);
-          most = std::max(most, ++steps[q]), j++;
+          steps[q]++, j++;
         } else {
+          if (need > 0) sum += steps[q], need--;
           grows[j] = grows[--ng];
         }
       }
-    std::fill(len, len + most + 1, 0);
-    for (int q = 0; q < p; q++) len[steps[q]]++; // len[l]: paths of l steps
-    int need = p - left, sum = need;
-    for (int l = 0; need > 0; l++) {
-      int t = std::min(need, len[l]);
-      sum += t * l, need -= t;
-    }
-    return sum;
+    return sum; // F has more than `left` vertices, so need is 0 here
   }
 
   // disjoint -- how many vertex-disjoint paths run from F to t through the
@@ -269,13 +264,48 @@ template <int words, class N> struct Search {
   // it runs only near the root, and deeper nodes inherit Q.
   Bits force(const Bits &F, const Bits &rest, const Bits &Wr, Bits Q,
              int left) {
+    Bits can{}; // the vertices with enough ways in
     each(Wr & ~F & ~Q, [&](int v) {
-      if (popcount(P[v] & rest) <= left) return; // too few ways in
+      if (popcount(P[v] & rest) > left) can.add(v);
+    });
+    if (std::vector<char> many; manyflows(F, rest, can, left, many)) {
+      int i = 0;
+      each(can, [&](int v) {
+        if (many[i++] || popcount(P[v] & (F | Q)) > left) Q.add(v);
+      });
+      return Q;
+    }
+    each(can, [&](int v) {
       if (popcount(P[v] & (F | Q)) > left ||
           disjoint(F, rest & ~Bits::bit(v), v, left + 1) > left)
         Q.add(v);
     });
     return Q;
+  }
+
+  // manyflows -- for force, on `jobs` threads, where the max-flows are
+  // many and wide enough to outweigh starting threads (the root and its
+  // children at a few hundred vertices or more; never inside runtasks,
+  // whose threads are busy already): many[i] whether more than `left`
+  // disjoint paths reach the i-th vertex of `can`. force then adds the
+  // same vertices as alone, in the same order, so the search's tree does
+  // not depend on the threads; it pays for the flows of vertices its local
+  // rule would have spared. Returns false where it does not apply.
+  static constexpr int flowthreads = 1 << 14; // |can| * words at least
+  bool manyflows(const Bits &F, const Bits &rest, const Bits &can, int left,
+                 std::vector<char> &many) {
+    int nc = popcount(can);
+    if (pool || jobs <= 1 || nc * words < flowthreads) return false;
+    std::vector<int> at;
+    each(can, [&](int v) { at.push_back(v); });
+    many.assign(nc, 0);
+    std::atomic<int> next{0};
+    threads(std::min(jobs, nc), [&] {
+      Search w(*g);
+      for (int i; (i = next++) < nc;)
+        many[i] = w.disjoint(F, rest & ~Bits::bit(at[i]), at[i], left + 1) > left;
+    });
+    return true;
   }
 
   // propagate -- Q and the vertices of `rest` that the local rule of force
@@ -670,8 +700,9 @@ template <int words, class N> struct Search {
   // of it summed, the lexicographically first set, the vertices in any).
   using clock = std::chrono::steady_clock;
   bool timing = false, aborted = false;
-  bool checks = false; // whether grow calls tick: timing, watching or
-                       // a search that gives up at quitat (collected)
+  bool checks = false; // whether grow calls tick: timing, watching, on
+                       // runtasks' threads, or a search that gives up at
+                       // quitat (collected)
   std::atomic<bool> *giveup = nullptr;
   clock::time_point quitat;
   unsigned ticks = 0;
@@ -725,14 +756,27 @@ template <int words, class N> struct Search {
     measuring = true;
   }
 
-  // tick -- every 256 nodes while timing or watching: whether the time
-  // before threads is up, and what the progress line shows
+  // tick -- every 256 nodes where checks is set: the best count shared
+  // with the other threads, whether the time before threads is up, and
+  // what the progress line shows
   void tick(Tally *t) {
+    if (pool && t == top) sharebest(t);
     if (timing && clock::now() > until) aborted = true;
     if (giveup && clock::now() > quitat) giveup->store(true);
     if (!watching) return;
     if (mydone != 0) done += mydone, mydone = 0;
     if (t == top) publish();
+  }
+  // sharebest -- the best count found on any thread, for t to cut by,
+  // and t's for the others: every thread's is a count some set gives, so
+  // a branch bound to exceed it holds no set of the smallest count. The
+  // sets t tallied at a larger count are dropped, as a better count would
+  // drop them in the merge.
+  void sharebest(Tally *t) {
+    int b = pool->known.load(std::memory_order_relaxed);
+    if (b < t->best) t->best = b, t->ways = 0, t->some = Bits{};
+    while (t->best < b && !pool->known.compare_exchange_weak(b, t->best)) {
+    }
   }
   void publish() {
     int b = top->best;
@@ -755,6 +799,8 @@ template <int words, class N> struct Search {
     grow(all, Bits{}, X, F, Bits{}, left, 0, t);
     timing = false, checks = watching || giveup;
     if (aborted && !(giveup && *giveup)) {
+      // the best count found so far stays, to cut by: some set gives it
+      t0.best = std::min(t0.best, t->best);
       *t = t0, aborted = false, lowpending = nobest;
       if (fam) fam->clear(), piecesat = nobest, famfull = false;
       if (measuring) done = 0, mydone = 0;
@@ -865,7 +911,7 @@ template <int words, class N> struct Search {
     threads(jobs, [&] {
       Search w(*g);
       w.all = all, w.D = D, w.fixed = fixed, w.best = best, w.pool = &p;
-      w.checks = checks, w.measuring = measuring, w.lf = lf;
+      w.checks = true, w.measuring = measuring, w.lf = lf; // see sharebest
       w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
       std::vector<Family> kept;
       if (fam) w.fam = &kept;

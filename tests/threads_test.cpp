@@ -70,6 +70,12 @@ TEST(Threads, AgreeWithOneThreadOnSearches) {
     std::string in = p.text(0);
     bad += !same(BLOCKREACH, {"-j", "1", "-b"}, with(threaded, {"-b"}), in);
   }
+  // at n = 1500..2000 the max-flows of the top nodes run on threads
+  for (int i = 0; i < 4 && bad < 5; i++) {
+    int n = 1500 + (int)(rng() % 501), k = 2;
+    Problem p = gen(rng, Sparse, n, k, 2 + i % 2, k + 3);
+    bad += !same(BLOCKREACH, {"-j", "1", "-s"}, with(threaded, {"-s"}), p.text(0));
+  }
 }
 
 // Threads halted by the deadline while the watch reads what they publish
