@@ -275,6 +275,58 @@ TEST(Deadline, IsolationLinesStopAfterWholeLines) {
   EXPECT_EQ(r.out.substr(0, 8), "2 3 4 \n2");
 }
 
+// -b's lines, cut off by the deadline: 400 vertex-1 successors with one
+// successor each and 10 pairs of them joined below, k = 3, whose
+// 11407010 best sets (blocking cuts off 2 a block, by three single ones
+// or a pair and one) are too many to collect and not every 3-set of the
+// vertices in them, so they are found in order a few at a time. Taken by
+// a slow reader, and by a fast one that the deadline stops between
+// searches: whole lines in order, each a best set, as many as the stop
+// line says.
+TEST(Deadline, BestSetsStopAfterWholeLines) {
+  std::ostringstream g;
+  int n = 1 + 2 * 400 + 4 * 10, m = 2 * 400 + 5 * 10, v = 2;
+  g << n << " " << m << " 3\n";
+  for (int j = 0; j < 400; j++, v += 2) g << "1 " << v << " " << v << " " << v + 1 << "\n";
+  for (int i = 0; i < 10; i++, v += 4)
+    g << "1 " << v << " 1 " << v + 1 << " " << v << " " << v + 2 << " " << v + 1
+      << " " << v + 2 << " " << v + 2 << " " << v + 3 << "\n";
+  std::string in = g.str();
+  ASSERT_EQ(run(BLOCKREACH, in, nullptr, {"-s"}).out, "835 11407010");
+  static const std::regex stop(
+      "blockreach: stopped after [0-9.]+ s: ([0-9]+) of 11407010 lines "
+      "written, the list is incomplete; the smallest reach count is 835\n");
+  for (bool slow : {true, false}) {
+    SCOPED_TRACE(slow ? "slow reader" : "fast reader");
+    Spawned p = spawn(in, {"-b", slow ? "--time-limit=0.3" : "--time-limit=1"});
+    std::string got;
+    char buf[65536];
+    for (int i = 0; slow && i < 6; i++, usleep(50000))
+      if (ssize_t r = read(p.out, buf, sizeof buf); r > 0) got.append(buf, r);
+    Result r = p.wait(got);
+    EXPECT_EQ(r.status, 3);
+    std::smatch sm;
+    ASSERT_TRUE(std::regex_match(r.err, sm, stop)) << r.err;
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.back(), '\n');
+    std::istringstream lines(r.out);
+    std::vector<int> last;
+    long count = 0;
+    for (std::string l; std::getline(lines, l); count++) {
+      std::vector<int> set = numbers(l);
+      ASSERT_EQ(set.size(), 3u) << l;
+      ASSERT_LT(last, set) << l;
+      if (count < 2000) {
+        ASSERT_EQ(reach(in, set), 835) << l;
+      }
+      last = set;
+    }
+    EXPECT_EQ(std::to_string(count), sm[1].str());
+    EXPECT_EQ(reach(in, last), 835);
+    EXPECT_EQ(r.out.substr(0, 14), "2 4 6 \n2 4 8 \n");
+  }
+}
+
 // The progress line leaves standard output as it is: the isolation lines
 // of 1000 0 2 taken by a slow reader, so that the line is drawn, and -b.
 TEST(Progress, LeavesTheOutputAsItIs) {
