@@ -548,31 +548,51 @@ template <int words, class N> struct Search {
   }
 
   // leave -- what vertex 1 reaches beyond itself when all of its
-  // successors are blocked but d - k of them (the k blocked in S), those kept chosen one at a
-  // time, each the one that adds the least to what the ones kept reach
-  // (each successor's own cone: what it reaches through the vertices
-  // outside D). Another count some blocking set gives, for inputs whose
-  // best blocking leaves a few of vertex 1's successors that lead almost
-  // nowhere: there the vertex that alone cuts off the most is a poor first
-  // block, greedy's count is far from the best, and the search, reached
-  // side first, meets the best only after a long while (measured: 1.5 to
-  // 2 s at n = 54, k = 22, where the best is 3 or 8). Cost: d spreads and
-  // d (d - k) unions, words steps each; so it is tried (else nobest) only
-  // where fewer successors are kept than blocked, the inputs it is for,
-  // and those steps stay below 2^26 (measured: with 400 successors and
-  // k = 2, at n = 1000, its spreads cost three times the search).
+  // successors are blocked but d - k of them (the k blocked in S), or all
+  // but d - k + 1 and one vertex b that is not a successor, whichever
+  // leaves fewer (keepleast chooses those kept). Another count some
+  // blocking set gives, for inputs whose best blocking leaves a few of
+  // vertex 1's successors that lead almost nowhere, or nowhere once b is
+  // blocked: there the vertex that alone cuts off the most is a poor
+  // first block, greedy's count is far from the best, and the search,
+  // reached side first, meets the best only after a long while
+  // (measured: 1.5 to 2 s at n = 54, k = 22, where the best is 3 or 8;
+  // with b, 1.6 s where the best keeps three that lead only into b).
+  // Cost: keepleast once, and once more for each b. So it is tried (else
+  // nobest) only where fewer successors are kept than blocked, the inputs
+  // it is for, and where its steps stay below 2^26, and each b only where
+  // all of theirs do too (measured: with 400 successors and k = 2, at
+  // n = 1000, the spreads of keepleast cost three times the search).
   int leave(Bits *S) {
     int d = popcount(D);
-    if (d - k > k || (long(d) * n + long(d - k) * d) * words > 1l << 26)
-      return nobest;
+    auto cost = [&](int keep) { return (long(d) * n + long(keep) * d) * words; };
+    if (d - k > k || cost(d - k) > 1l << 26) return nobest;
+    int c = keepleast(Bits{}, d - k, S);
+    if (k >= 1 && cost(d - k + 1) * (n - d) <= 1l << 26)
+      each(all & ~D, [&](int b) {
+        Bits T;
+        if (int e = keepleast(Bits::bit(b), d - k + 1, &T); e < c) c = e, *S = T;
+      });
+    return c;
+  }
+
+  // keepleast -- for leave: what vertex 1 reaches beyond itself with B
+  // blocked and all of its successors but `keep`, those kept chosen one
+  // at a time, each the one that adds the least to what the ones kept
+  // reach (each successor's own cone: what it reaches through the
+  // vertices outside D and B); the blocking set in S. Cost: d spreads and
+  // d * keep unions, words steps each.
+  int keepleast(const Bits &B, int keep, Bits *S) {
+    int d = popcount(D);
     std::vector<Bits> cone;
     std::vector<int> at;
+    Bits in = all & ~D & ~B;
     each(D, [&](int v) {
-      cone.push_back(spread(Bits::bit(v), (all & ~D) | Bits::bit(v)));
+      cone.push_back(spread(Bits::bit(v), in | Bits::bit(v)));
       at.push_back(v);
     });
     Bits R{}, kept{};
-    for (int i = 0; i < d - k; i++) {
+    for (int i = 0; i < keep; i++) {
       int b = -1, least = 0;
       for (int j = 0; j < d; j++)
         if (!kept.has(at[j]))
@@ -580,7 +600,7 @@ template <int words, class N> struct Search {
             b = j, least = c;
       R |= cone[b], kept.add(at[b]);
     }
-    *S = D & ~kept;
+    *S = (D & ~kept) | B;
     return popcount(R);
   }
 
