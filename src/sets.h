@@ -6,7 +6,7 @@
 
 using u64 = std::uint64_t;
 
-template <int W> struct Set {
+template <int W> struct alignas(W >= 8 ? 64 : 8) Set {
   u64 w[W];
 
   static Set none() { return {}; }
