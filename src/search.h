@@ -560,15 +560,17 @@ template <int words, class N> struct Search {
   // with b, 1.6 s where the best keeps three that lead only into b).
   // Cost: keepleast once, and once more for each b. So it is tried (else
   // nobest) only where fewer successors are kept than blocked, the inputs
-  // it is for, and where its steps stay below 2^26, and each b only where
-  // all of theirs do too (measured: with 400 successors and k = 2, at
-  // n = 1000, the spreads of keepleast cost three times the search).
+  // it is for, and where its steps stay below 2^26 (measured: with 400
+  // successors and k = 2, at n = 1000, the spreads of keepleast cost three
+  // times the search), and each b only where all of theirs stay below
+  // 2^22 (at 2^26, a random graph at n = 500, k = 10, went from 0.02 s to
+  // 0.09 s).
   int leave(Bits *S) {
     int d = popcount(D);
     auto cost = [&](int keep) { return (long(d) * n + long(keep) * d) * words; };
     if (d - k > k || cost(d - k) > 1l << 26) return nobest;
     int c = keepleast(Bits{}, d - k, S);
-    if (k >= 1 && cost(d - k + 1) * (n - d) <= 1l << 26)
+    if (k >= 1 && cost(d - k + 1) * (n - d) <= 1l << 22)
       each(all & ~D, [&](int b) {
         Bits T;
         if (int e = keepleast(Bits::bit(b), d - k + 1, &T); e < c) c = e, *S = T;
