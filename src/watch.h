@@ -92,7 +92,7 @@ static void draw() {
     more(of < 1e15 ? ", %llu of %.0f lines" : ", %llu of %.3g lines",
          linesout.load(), of);
   }
-  more("\033[K");
+  more("%s", "\033[K");
   (void)!write(2, b, std::min(len, int(sizeof b) - 1));
   drawn = true;
 }
