@@ -99,8 +99,8 @@ template <int words, class N> struct Search {
   static void load(Graph *gr, const std::vector<u64> &adj) {
     gr->V.resize(n + 1), gr->P.resize(n + 1);
     for (int a = 0; a <= n; a++) {
-      std::memcpy(gr->V[a].w, adj.data() + a * words, sizeof(Bits));
-      std::memcpy(gr->P[a].w, adj.data() + (n + 1 + a) * words, sizeof(Bits));
+      std::memcpy(gr->V[a].w, adj.data() + a * words, sizeof(u64) * words);
+      std::memcpy(gr->P[a].w, adj.data() + (n + 1 + a) * words, sizeof(u64) * words);
     }
     if (k >= 0 && k <= n - 1) gr->bin.init(n - 1, k);
   }

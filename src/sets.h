@@ -6,6 +6,11 @@
 
 using u64 = std::uint64_t;
 
+// Sets of 8 words or more start on a cache line, and so take whole lines
+// (measured at n = 2000: max-flows ran 1.2 times slower, on the same
+// instructions, where the frames left them unaligned); their size then
+// includes padding, so a copy of the words is words * 8 bytes, not
+// sizeof(Set).
 template <int W> struct alignas(W >= 8 ? 64 : 8) Set {
   u64 w[W];
 

@@ -144,6 +144,7 @@ static int cpus() {
 // sets of the width wordsfor(n) chooses
 static std::size_t stacksize() {
   std::size_t nw = wordsfor(n);
+  if (nw >= 8) nw = (nw + 7) / 8 * 8; // sets that wide fill whole cache lines
   return (std::size_t(n) + 64) * (nw * 8 * 64 + 4096) + (std::size_t(64) << 20);
 }
 
