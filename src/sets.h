@@ -10,8 +10,12 @@ using u64 = std::uint64_t;
 // (measured at n = 2000: max-flows ran 1.2 times slower, on the same
 // instructions, where the frames left them unaligned); their size then
 // includes padding, so a copy of the words is words * 8 bytes, not
-// sizeof(Set).
-template <int W> struct alignas(W >= 8 ? 64 : 8) Set {
+// sizeof(Set), which setbytes gives.
+constexpr std::size_t setalign(std::size_t W) { return W >= 8 ? 64 : 8; }
+constexpr std::size_t setbytes(std::size_t W) {
+  return (8 * W + setalign(W) - 1) / setalign(W) * setalign(W);
+}
+template <int W> struct alignas(setalign(W)) Set {
   u64 w[W];
 
   static Set none() { return {}; }
@@ -62,6 +66,7 @@ template <int W> struct alignas(W >= 8 ? 64 : 8) Set {
     return d == 0;
   }
 };
+static_assert(sizeof(Set<1>) == setbytes(1) && sizeof(Set<157>) == setbytes(157));
 
 template <int W> int popcount(const Set<W> &s) {
   int c = 0;

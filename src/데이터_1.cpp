@@ -143,9 +143,8 @@ static int cpus() {
 // stacksize -- a stack for a search as deep as n levels, each with a few
 // sets of the width wordsfor(n) chooses
 static std::size_t stacksize() {
-  std::size_t nw = wordsfor(n);
-  if (nw >= 8) nw = (nw + 7) / 8 * 8; // sets that wide fill whole cache lines
-  return (std::size_t(n) + 64) * (nw * 8 * 64 + 4096) + (std::size_t(64) << 20);
+  std::size_t set = setbytes(wordsfor(n));
+  return (std::size_t(n) + 64) * (set * 64 + 4096) + (std::size_t(64) << 20);
 }
 
 // wordsfor -- the words of the narrowest set width that holds the vertex
