@@ -73,6 +73,9 @@ template <int words, class N> struct Search {
   struct Graph {
     std::vector<Bits> V, P;
     Binomials<N> bin;
+    // The same edges as lists, in increasing order, on sets of 4 words or
+    // more: out(a) and in(b) begin at at[a] and at[n + 1 + b] in e.
+    std::vector<int> at, e;
   };
   const Graph *g;
   const Bits *V, *P;
@@ -103,6 +106,38 @@ template <int words, class N> struct Search {
       std::memcpy(gr->P[a].w, adj.data() + (n + 1 + a) * words, sizeof(u64) * words);
     }
     if (k >= 0 && k <= n - 1) gr->bin.init(n - 1, k);
+    if constexpr (!lists) return;
+    gr->at.assign(2 * (n + 1) + 1, 0);
+    for (int r = 0; r < 2 * (n + 1); r++) {
+      gr->at[r] = int(gr->e.size());
+      each(r <= n ? gr->V[r] : gr->P[r - n - 1],
+           [&](int b) { gr->e.push_back(b); });
+    }
+    gr->at[2 * (n + 1)] = int(gr->e.size());
+  }
+
+  // Lists or sets: a routine that looks at the successors of v inside
+  // some set either tests each of v's edges (a step an edge) or ands v's
+  // row with the set (a step a word). Which is cheaper depends on v, so
+  // it is chosen per vertex: the list where v has fewer edges than a set
+  // has words (short), the set where v leads to many (a fan-in to every
+  // vertex, whose lists would cost n steps a vertex). Both visit the same
+  // vertices in the same increasing order, so the search's tree is the
+  // same either way. Narrow sets always use the rows.
+  static constexpr bool lists = words >= 4;
+  std::span<const int> out(int v) const {
+    return {g->e.data() + g->at[v], g->e.data() + g->at[v + 1]};
+  }
+  std::span<const int> in(int v) const {
+    return {g->e.data() + g->at[n + 1 + v], g->e.data() + g->at[n + 2 + v]};
+  }
+  bool shortout(int v) const {
+    if constexpr (lists) return g->at[v + 1] - g->at[v] < words;
+    return false;
+  }
+  bool shortin(int v) const {
+    if constexpr (lists) return g->at[n + 2 + v] - g->at[n + 1 + v] < words;
+    return false;
   }
 
   explicit Search(const Graph &gr)
@@ -165,8 +200,17 @@ template <int words, class N> struct Search {
       int st0[onstack ? cap : 1], sp = 0; // reached, not yet looked at
       int *st = scratch(st0, 0);
       each(from, [&](int v) { st[sp++] = v; });
+      auto go = [&](int u) {
+        if (in.has(u) && !R.has(u)) R.add(u), st[sp++] = u;
+      };
       while (sp) {
         int v = st[--sp];
+        if (shortout(v) && (!both || shortin(v))) {
+          for (int u : out(v)) go(u);
+          if (both)
+            for (int u : this->in(v)) go(u);
+          continue;
+        }
         Bits w = (both ? V[v] | P[v] : V[v]) & in & ~R;
         R |= w;
         each(w, [&](int u) { st[sp++] = u; });
@@ -195,7 +239,7 @@ template <int words, class N> struct Search {
     while (ng > left)
       for (int j = 0; j < ng;) {
         int q = grows[j];
-        if (int u = firstof(V[end[q]] & ~seen); u >= 0) {
+        if (int u = firstout(end[q], seen); u >= 0) {
           end[q] = u;
           seen.add(u);
           steps[q]++, j++;
@@ -205,6 +249,16 @@ template <int words, class N> struct Search {
         }
       }
     return sum; // F has more than `left` vertices, so need is 0 here
+  }
+
+  // firstout -- the lowest successor of v not in `seen`, or -1
+  int firstout(int v, const Bits &seen) const {
+    if (shortout(v)) {
+      for (int u : out(v))
+        if (!seen.has(u)) return u;
+      return -1;
+    }
+    return firstof(V[v] & ~seen);
   }
 
   // disjoint -- how many vertex-disjoint paths run from F to t through the
@@ -230,6 +284,11 @@ template <int words, class N> struct Search {
           if (y && !vx.has(y)) vx.add(y), par[2 * y + 1] = x, q[qt++] = 2 * y + 1;
         } else if (V[u].has(t) && !(onu && nx[u] == t)) {
           found = x;
+        } else if (shortout(u)) { // the same, from u's list
+          for (int y : out(u))
+            if (in.has(y) && !ve.has(y) && !(onu && y == nx[u]))
+              ve.add(y), par[2 * y] = x, q[qt++] = 2 * y;
+          if (onu && !ve.has(u)) ve.add(u), par[2 * u] = x, q[qt++] = 2 * u;
         } else { // from an exit: along an unused edge, or back into u
           Bits w = V[u] & in & ~ve;
           if (onu) w.del(nx[u]);
@@ -317,14 +376,29 @@ template <int words, class N> struct Search {
   Bits propagate(const Bits &F, const Bits &rest, Bits Q, int left) {
     Bits E = F | Q; // entered
     int st0[onstack ? cap : 1], *st = scratch(st0, 0), sp = 0;
+    auto enough = [&](int v) { // more than `left` predecessors entered
+      if (!shortin(v)) return popcount(P[v] & E) > left;
+      int c = 0;
+      for (int p : in(v))
+        if (E.has(p) && ++c > left) return true;
+      return false;
+    };
     each(rest & ~E, [&](int v) {
-      if (popcount(P[v] & E) > left) st[sp++] = v;
+      if (enough(v)) st[sp++] = v;
     });
     for (int i = 0; i < sp; i++) E.add(st[i]);
-    while (sp)
-      each(V[st[--sp]] & rest & ~E, [&](int w) {
-        if (popcount(P[w] & E) > left) E.add(w), st[sp++] = w;
-      });
+    while (sp) {
+      int v = st[--sp];
+      auto add = [&](int w) {
+        if (enough(w)) E.add(w), st[sp++] = w;
+      };
+      if (shortout(v)) {
+        for (int w : out(v))
+          if (rest.has(w) && !E.has(w)) add(w);
+      } else {
+        each(V[v] & rest & ~E, add);
+      }
+    }
     return E & ~F;
   }
 
@@ -457,11 +531,16 @@ template <int words, class N> struct Search {
       int sp = 0;
       vis.add(f), stk[sp++] = f, pos[f] = 0;
       while (sp) {
-        int u = stk[sp - 1], w = nextof(V[u] & Cl & ~vis, pos[u]);
+        int u = stk[sp - 1], w = -1;
+        if (shortout(u)) { // pos[u]: how much of u's list is looked at
+          for (auto o = out(u); w < 0 && pos[u] < int(o.size()); pos[u]++)
+            if (Cl.has(o[pos[u]]) && !vis.has(o[pos[u]])) w = o[pos[u]];
+        } else if ((w = nextof(V[u] & Cl & ~vis, pos[u])) >= 0) {
+          pos[u] = w + 1; // pos[u]: the vertex to look on from
+        }
         if (w < 0) {
           po[u] = np, post[np++] = u, sp--;
         } else {
-          pos[u] = w + 1;
           vis.add(w), stk[sp++] = w, pos[w] = 0;
         }
       }
@@ -480,9 +559,14 @@ template <int words, class N> struct Search {
       int v = post[i];
       from[i] = int(pred.size());
       if (F.has(v)) pred.push_back(np);
-      each(P[v] & Cl, [&](int p) {
-        if (p != v) pred.push_back(po[p]);
-      });
+      if (shortin(v)) {
+        for (int p : in(v))
+          if (p != v && Cl.has(p)) pred.push_back(po[p]);
+      } else {
+        each(P[v] & Cl, [&](int p) {
+          if (p != v) pred.push_back(po[p]);
+        });
+      }
     }
     from[np] = int(pred.size());
     std::fill(idom, idom + np, -1);
@@ -700,9 +784,15 @@ template <int words, class N> struct Search {
     Bits opens{}; // what the frontier opens
     int u = -1, most = 0; // branch on the frontier vertex that opens the most
     each(F, [&](int x) {
-      Bits o = V[x] & ~seen;
-      opens |= o;
-      if (int c = popcount(o); c > most) most = c, u = x;
+      int c = 0;
+      if (shortout(x)) {
+        for (int y : out(x))
+          if (!seen.has(y)) opens.add(y), c++;
+      } else {
+        Bits o = V[x] & ~seen;
+        opens |= o, c = popcount(o);
+      }
+      if (c > most) most = c, u = x;
     });
     if (u < 0) return close(X, F, free, r, left, t), -1; // nothing opens
     // Wr, the undecided vertices that may still be reached, only where it
