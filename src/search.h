@@ -32,7 +32,7 @@
 // the same answers for the tests:
 //  - closing: when every vertex still reachable must end up reached or
 //    blocked, the branch is one binomial;
-//  - paths: a lower bound from disjoint paths out of the frontier;
+//  - trees: a lower bound from disjoint trees out of the frontier;
 //  - force: Menger's theorem finds vertices that cannot be cut off any more;
 //  - pieces: when the reachable vertices fall apart into pieces no edge
 //    joins (edges into the frontier and the forced vertices join nothing),
@@ -85,7 +85,7 @@ template <int words, class N> struct Search {
   Bits fixed{}; // see optimum
   int best = 0; // the smallest reach count
   bool propagating = true; // whether nodes below forcedepth propagate
-  // Scratch arrays of vertices for paths, spread and disjoint, which call
+  // Scratch arrays of vertices for trees, spread and disjoint, which call
   // no routine that uses them: on the stack for narrow sets, where they
   // are small, and in sc for wide ones, where they would make the frames
   // of a deep search large.
@@ -219,35 +219,53 @@ template <int words, class N> struct Search {
     return R;
   }
 
-  // paths -- a lower bound on how many vertices of F and beyond `seen` end
+  // trees -- a lower bound on how many vertices of F and beyond `seen` end
   // up reached when at most `left` more vertices are blocked. Each vertex of
-  // F starts a path; the paths grow one step at a time in turn, each through
-  // vertices outside `seen` and off the other paths, so they stay disjoint.
-  // A path with no blocked vertex is reached whole (its first vertex is a
-  // successor of R), and a blocked vertex spoils only the path it lies on,
-  // so at least the |F| - left shortest paths are reached whole. Cost: one
-  // step per vertex added to a path, O(n) words, until those are known.
-  int paths(Bits seen, const Bits &F, int left) {
-    int e0[onstack ? 3 * cap : 1], *end = scratch(e0, cap), p = 0, ng = 0;
-    int *steps = end + cap, *grows = steps + cap;
-    each(F, [&](int v) { end[p] = v, steps[p] = 0, grows[ng++] = p++; });
-    // Paths grow in rounds, one step each, so a path stops no longer than
-    // any that stopped after it, and those still growing are the longest:
-    // the |F| - left that stop first are the shortest, and once no more
-    // than `left` grow, growing the rest would change nothing
-    int need = p - left, sum = need; // need: the shortest not yet summed
-    while (ng > left)
+  // F roots a tree; the trees grow in rounds, one vertex a tree a round,
+  // each by a successor of one of its vertices outside `seen` and off the
+  // other trees, so they stay disjoint. A tree with no blocked vertex is
+  // reached whole (its root is a successor of R), and a blocked vertex
+  // spoils at most the tree it lies in, so at least the |F| - left smallest
+  // trees are reached whole. (Disjoint paths, grown the same way, are one
+  // kind of tree: trees take in the branches too, and on random graphs
+  // with 10 blocks, n = 200, cut the search from 23.6 to 0.75 million
+  // nodes.) Returns early with a weaker bound that still holds once it
+  // can tell the answer to "more than goal?": yes, when the trees yet to
+  // stop, each at least as large as the round, already take the sum past
+  // goal; no, when they could not even if every vertex left joined them.
+  // Cost: a step an edge looked at, O(words) for a row, until then.
+  int trees(Bits seen, const Bits &F, int left, int goal = nobest) {
+    int e0[onstack ? 5 * cap : 1], *hd = scratch(e0, cap), p = 0, ng = 0;
+    int *tl = hd + cap, *size = tl + cap, *grows = size + cap, *nx = grows + cap;
+    // hd[q]: the first vertex of tree q that may still have a successor
+    // to take, its vertices in the order they joined, listed through nx
+    // to the last, tl[q]
+    each(F, [&](int v) {
+      hd[p] = tl[p] = v, nx[v] = -1, size[p] = 1, grows[ng++] = p++;
+    });
+    // In rounds, a tree stops no larger than any that stopped after it,
+    // and those still growing are the largest: the |F| - left that stop
+    // first are the smallest, and once no more than `left` grow, growing
+    // the rest would change nothing
+    int need = p - left, sum = 0; // need: the smallest not yet summed
+    int unseen = popcount(~seen), most = p; // most: the growing trees' size
+    for (int round = 1; ng > left; round++) {
+      if (sum + need * round > goal) return sum + need * round;
+      if (goal < nobest && sum + long(need) * (most + unseen) / ng <= goal)
+        return sum + need * round;
       for (int j = 0; j < ng;) {
-        int q = grows[j];
-        if (int u = firstout(end[q], seen); u >= 0) {
-          end[q] = u;
-          seen.add(u);
-          steps[q]++, j++;
+        int q = grows[j], u = -1;
+        while (hd[q] >= 0 && (u = firstout(hd[q], seen)) < 0) hd[q] = nx[hd[q]];
+        if (u >= 0) {
+          seen.add(u), nx[u] = -1, nx[tl[q]] = u, tl[q] = u;
+          size[q]++, most++, unseen--, j++;
         } else {
-          if (need > 0) sum += steps[q], need--;
+          most -= size[q];
+          if (need > 0) sum += size[q], need--;
           grows[j] = grows[--ng];
         }
       }
+    }
     return sum; // F has more than `left` vertices, so need is 0 here
   }
 
@@ -773,7 +791,8 @@ template <int words, class N> struct Search {
       return -1;
     }
     seen = ~U | R | X | F;
-    if ((nb = r + paths(seen, F, left)) > t->best) return -1;
+    int goal = t->best == nobest ? nobest : t->best - r;
+    if ((nb = r + trees(seen, F, left, goal)) > t->best) return -1;
     if (!plain && left == 1) return dominated(X, F, rest, free, r, t), -1;
     if (!plain && depth < forcedepth)
       Q = force(F, rest, spread(F, rest), Q, left);
@@ -838,7 +857,7 @@ template <int words, class N> struct Search {
     int r = popcount(R);
     if (popcount(F) <= left) return r;
     if (left == 0) return r + popcount(spread(F, U & ~R & ~X));
-    return std::max(r + paths(~U | R | X | F, F, left),
+    return std::max(r + trees(~U | R | X | F, F, left),
                     r + popcount(F | Q) - left);
   }
 
