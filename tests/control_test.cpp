@@ -248,7 +248,7 @@ TEST(Deadline, InterruptSaysWhatIsKnown) {
   std::string in = file("bench/hard/sparse-12-k21.txt");
   int best = numbers(run(BLOCKREACH, in, nullptr, {"-s"}).out)[0];
   Spawned p = spawn(in, {"-s", "-j", "1"});
-  usleep(150000);
+  usleep(100000); // the search takes about 0.4 s on one thread here
   kill(p.pid, SIGINT);
   stopsAsItShould(p.wait(""), in, best, 21, 130);
 }
