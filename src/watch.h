@@ -66,15 +66,15 @@ static void erase() {
   std::_Exit(halt.load());
 }
 
-// draw -- the progress line, with drawmu held
-static void draw() {
+// draw -- the progress line of phase ph, with drawmu held
+static void draw(int ph) {
   char b[256];
   int len = std::snprintf(b, sizeof b, "\rblockreach: %s", seconds(elapsed()).c_str());
   auto more = [&](const char *fmt, auto... a) {
     if (len < int(sizeof b))
       len += std::snprintf(b + len, sizeof b - len, fmt, a...);
   };
-  if (phase == 1) {
+  if (ph == 1) {
     int best = greedybest;
     double ways = 0;
     for (const Slot &s : slots) {
@@ -87,7 +87,7 @@ static void draw() {
       if (ways > 0) more(ways < 1e15 ? " (%.0f sets)" : " (%.3g sets)", ways);
     }
     more(", %.1f%% searched", 100 * std::clamp(done.load(), 0.0, 1.0));
-  } else if (phase == 2) {
+  } else if (ph == 2) {
     double of = linestotal;
     more(of < 1e15 ? ", %llu of %.0f lines" : ", %llu of %.3g lines",
          linesout.load(), of);
@@ -112,7 +112,10 @@ static void watch() {
       int no = 0;
       halt.compare_exchange_strong(no, 3);
     }
-    if (drawing_progress && elapsed() >= 1 && phase) draw();
+    // not once the run is halted: the stop line replaces the line, and
+    // the phase it would show may be ending
+    int ph = phase;
+    if (drawing_progress && elapsed() >= 1 && ph && !halt) draw(ph);
   }
   erase();
 }

@@ -386,7 +386,8 @@ std::pair<std::string, int> underTerminal(const std::string &in,
 // On a terminal the line is drawn without being asked for, and erased
 // before the stop line; elsewhere only when asked for.
 TEST(Progress, DrawnOnATerminalOnly) {
-  std::string in = file("tests/random-300-k5.txt"); // some 30 s on one thread
+  // over a minute on one thread
+  std::string in = file("bench/hard/large/random-both-5-n203-k31.txt");
   auto [err, status] = underTerminal(in, {"-s", "-j", "1", "--time-limit=1.6"});
   EXPECT_EQ(status, 3);
   EXPECT_EQ(err.rfind("\rblockreach: 1.", 0), 0u) << err;
