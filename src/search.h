@@ -236,19 +236,19 @@ template <int words, class N> struct Search {
   // Cost: a step an edge looked at, O(words) for a row, until then.
   int trees(Bits seen, const Bits &F, int left, int goal = nobest) {
     int e0[onstack ? 5 * cap : 1], *hd = scratch(e0, cap), p = 0, ng = 0;
-    int *tl = hd + cap, *size = tl + cap, *grows = size + cap, *nx = grows + cap;
-    // hd[q]: the first vertex of tree q that may still have a successor
-    // to take, its vertices in the order they joined, listed through nx
-    // to the last, tl[q]
+    int *tl = hd + cap, *sz = tl + cap, *grows = sz + cap, *nx = grows + cap;
+    // tree q: sz[q] vertices, in the order they joined, listed through nx
+    // from hd[q], the first that may still have a successor to take, to
+    // the last, tl[q]
     each(F, [&](int v) {
-      hd[p] = tl[p] = v, nx[v] = -1, size[p] = 1, grows[ng++] = p++;
+      hd[p] = tl[p] = v, nx[v] = -1, sz[p] = 1, grows[ng++] = p++;
     });
     // In rounds, a tree stops no larger than any that stopped after it,
     // and those still growing are the largest: the |F| - left that stop
     // first are the smallest, and once no more than `left` grow, growing
     // the rest would change nothing
     int need = p - left, sum = 0; // need: the smallest not yet summed
-    int unseen = popcount(~seen), most = p; // most: the growing trees' size
+    int unseen = popcount(~seen), most = p; // most: in the growing trees
     for (int round = 1; ng > left; round++) {
       if (sum + need * round > goal) return sum + need * round;
       if (goal < nobest && sum + long(need) * (most + unseen) / ng <= goal)
@@ -258,10 +258,10 @@ template <int words, class N> struct Search {
         while (hd[q] >= 0 && (u = firstout(hd[q], seen)) < 0) hd[q] = nx[hd[q]];
         if (u >= 0) {
           seen.add(u), nx[u] = -1, nx[tl[q]] = u, tl[q] = u;
-          size[q]++, most++, unseen--, j++;
+          sz[q]++, most++, unseen--, j++;
         } else {
-          most -= size[q];
-          if (need > 0) sum += size[q], need--;
+          most -= sz[q];
+          if (need > 0) sum += sz[q], need--;
           grows[j] = grows[--ng];
         }
       }
