@@ -637,16 +637,26 @@ template <int words, class N> struct Search {
   int greedy(Bits *S) {
     Bits X{};
     for (int i = 0; i < k; i++) {
-      Bits rest = all & ~X, F = D & rest, Cl = spread(F, rest);
-      int np = domtree(F, Cl), b = -1;
-      for (int j = 0; j < np; j++)
-        if (b < 0 || size[j] > size[b]) b = j;
+      int np, b = cutsmost(X, &np);
       if (b < 0) break;
       X.add(post[b]);
     }
     Bits rest = all & ~X;
     *S = X | lowest(rest, k - popcount(X));
     return popcount(spread(D & rest, rest));
+  }
+
+  // cutsmost -- with X blocked, the postorder number in domtree of the
+  // first vertex that cuts off the most of what vertex 1 still reaches
+  // (-1 where it reaches nothing), and in *np how much that is. Cost: a
+  // domtree.
+  int cutsmost(const Bits &X, int *np) {
+    Bits rest = all & ~X, F = D & rest;
+    int b = -1;
+    *np = domtree(F, spread(F, rest));
+    for (int j = 0; j < *np; j++)
+      if (b < 0 || size[j] > size[b]) b = j;
+    return b;
   }
 
   // swaps -- a first answer c, given by blocking S, made better one swap
@@ -664,10 +674,7 @@ template <int words, class N> struct Search {
       each(S0, [&](int x) {
         Bits T = *S;
         T.del(x);
-        Bits rest = all & ~T, F = D & rest, Cl = spread(F, rest);
-        int np = domtree(F, Cl), b = -1;
-        for (int j = 0; j < np; j++)
-          if (b < 0 || size[j] > size[b]) b = j;
+        int np, b = cutsmost(T, &np);
         if (b >= 0 && np - size[b] < c)
           c = np - size[b], T.add(post[b]), *S = T, better = true;
       });
