@@ -7,6 +7,7 @@
 
 static int jobs;             // -j: threads for a search, 0 for every CPU
 static int threadsafter = 10; // milliseconds a search runs before threads
+                              // and the dive
 static int partno, partof;   // --part=I/N: the I-th of N parts; 0/0 all
 static bool merging;          // --merge: the operands are parts' tallies
 static std::vector<const char *> operands;
@@ -50,8 +51,9 @@ static const char help[] = // after the usage line
     "  -j, --jobs=N   search on N threads (default: every CPU this process\n"
     "                 may use); the output is the same for every N\n"
     "      --threads-after=MS\n"
-    "                 start the threads once a search has run MS\n"
-    "                 milliseconds (default 10), so small ones use one\n"
+    "                 start the threads, and a first answer from the\n"
+    "                 search's bound, once a search has run MS\n"
+    "                 milliseconds (default 10), so small ones use neither\n"
     "      --time-limit=SECONDS\n"
     "                 stop a search still running after SECONDS, saying\n"
     "                 on standard error what it has found (exit status 3)\n"

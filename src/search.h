@@ -57,6 +57,7 @@ static constexpr int nobest = 1 << 30; // more than any reach count
 
 template <int words, class N> struct Search {
   using Bits = Set<words>;
+  using clock = std::chrono::steady_clock;
   static constexpr int cap = 64 * words; // vertex numbers 0..cap-1
 
   // Tally -- the smallest reach count a search found, how many blocking
@@ -329,6 +330,66 @@ template <int words, class N> struct Search {
       flow++;
     }
     return flow;
+  }
+
+  // lagrange -- a lower bound on how many vertices of Wr, all that the
+  // frontier F reaches through undecided vertices, end up reached when at
+  // most `left` more are blocked, from the budget priced instead of
+  // counted: blocking a vertex costs lambda, reaching one costs 1. Priced,
+  // the cheapest choice is a minimum cut in the network where each vertex
+  // of Wr is an entry joined to its exit by an arc of capacity lambda (cut:
+  // blocked), and its exit to the sink by one of capacity 1 (cut: reached);
+  // F's entries hang on the source, and each edge is an arc no cut may
+  // take. A choice of at most `left` blocks then reaches at least
+  // cut(lambda) - lambda * left, for every lambda. cut is concave in
+  // lambda, so the best lambda is found by meeting the lines of the cuts
+  // on either side of it (the first two: block F, reach all), a few
+  // max-flows in all; the bound is that of the linear relaxation. Cost: a max-flow per lambda tried, on 2|Wr| + 2 nodes and
+  // 2|Wr| + |F| + the edges inside Wr arcs.
+  Flow fl;
+  std::vector<int> fat, fe; // a vertex's number in fl; arcs set by lambda
+  std::vector<long long> fcap; // fl's capacities at lambda = 0
+  int lagrange(const Bits &F, const Bits &Wr, int left) {
+    int nw = 0, nf = popcount(F);
+    if (nf <= left) return 0;
+    if (left == 0) return popcount(Wr);
+    fat.resize(cap);
+    each(Wr, [&](int v) { fat[v] = nw++; });
+    int s = 2 * nw, t = s + 1;
+    fl.reset(2 * nw + 2), fe.clear();
+    each(Wr, [&](int v) {
+      int a = 2 * fat[v];
+      auto to = [&](int w) { fl.arc(a + 1, 2 * fat[w], Flow::inf); };
+      if (F.has(v)) fl.arc(s, a, Flow::inf);
+      fe.push_back(fl.arc(a, a + 1, 0)), fe.push_back(fl.arc(a + 1, t, 0));
+      if (shortout(v)) { // an edge into F changes no cut: F's entries stay
+        for (int w : out(v))
+          if (Wr.has(w) && !F.has(w)) to(w);
+      } else {
+        each(V[v] & Wr & ~F, to);
+      }
+    });
+    fcap = fl.cap;
+    // lo: a cut of b0 > left blocks, a0 reached; hi: b1 < left, a1
+    long a0 = 0, b0 = nf, a1 = nw, b1 = 0, got = 0;
+    for (int round = 0; round < 16; round++) {
+      long p = a1 - a0, d = b0 - b1; // lambda = p / d, where the lines meet
+      fl.cap = fcap;
+      for (std::size_t i = 0; i < fe.size(); i += 2)
+        fl.cap[fe[i]] = p, fl.cap[fe[i + 1]] = d;
+      long long c = fl.maxflow(s, t); // d times the cut
+      if (long long g = c - p * left; g > 0)
+        got = std::max(got, long((g + d - 1) / d));
+      long a = 0, b = 0; // the cut's reached and blocked
+      for (int i = 0; i < nw; i++)
+        if (fl.source(2 * i + 1)) a++;
+        else if (fl.source(2 * i)) b++;
+      // both lines touch the least cut at lambda: it is the best lambda
+      if (c == a0 * d + b0 * p || b == left) break;
+      if (b > left) a0 = a, b0 = b;
+      else a1 = a, b1 = b;
+    }
+    return int(got);
   }
 
   // force -- Q and the vertices of Wr (undecided, still reachable, not in
@@ -646,6 +707,40 @@ template <int words, class N> struct Search {
     return popcount(spread(D & rest, rest));
   }
 
+  // dive -- what vertex 1 reaches beyond itself with S blocked, S found
+  // by one path down the search's tree, each node's branch vertex chosen
+  // as grow's (the frontier vertex that opens the most) and its side the
+  // one whose bound (lagrange) is the smaller: a count some blocking set
+  // gives. It is for inputs where the search meets the best count late,
+  // cutting by worse ones until then (measured: a grid at n = 135, k = 32,
+  // where the best keeps a corner, greedy's 44 against the best 27, which
+  // the search met at its 11,966,490th and last node; the dive finds 27
+  // and the search takes 0.13 s instead of 7). Gives up (nobest) past
+  // `until`. Cost: two lagrange a level, as deep as the set it finds.
+  int dive(Bits *S, clock::time_point until) {
+    Bits R{}, X{}, F = D;
+    int left = k;
+    while (popcount(F) > left && left > 0) {
+      if (clock::now() > until) return nobest;
+      Bits seen = ~all | R | X | F;
+      int u = -1, most = -1;
+      each(F, [&](int x) {
+        if (int c = popcount(V[x] & ~seen); c > most) most = c, u = x;
+      });
+      Bits v = Bits::bit(u), Fr = (F & ~v) | (V[u] & ~seen), Fb = F & ~v;
+      Bits rr = all & ~(R | v) & ~X, rb = all & ~R & ~(X | v);
+      if (1 + lagrange(Fr, spread(Fr, rr), left) <
+          lagrange(Fb, spread(Fb, rb), left - 1))
+        R |= v, F = Fr;
+      else
+        X |= v, F = Fb, left--;
+    }
+    if (left > 0) X |= F;
+    *S = X | lowest(all & ~X, k - popcount(X));
+    Bits rest = all & ~*S;
+    return popcount(spread(D & rest, rest));
+  }
+
   // cutsmost -- with X blocked, the postorder number in domtree of the
   // first vertex that cuts off the most of what vertex 1 still reaches
   // (-1 where it reaches nothing), and in *np how much that is. Cost: a
@@ -792,6 +887,21 @@ template <int words, class N> struct Search {
     if (counted && depth == measuredepth) settle(R, X, left);
   }
 
+  // firstlp -- whether a node at `depth` takes lagrange's bound: the first
+  // 16 that grow meets at each of the first 64 depths. It costs a few
+  // max-flows, tens of nodes' time, and pays where it cuts a subtree of
+  // many more; the first nodes at each depth, on the path the search goes
+  // down first, hold the largest. Measured: a relabelled grid at n = 392,
+  // k = 45, 7.1 s -> 0.48 s; taken at every node, random graphs at n = 200
+  // ran up to 4 times slower, and with the nodes chosen by the share
+  // that cut times the size of a subtree there, measured as the search
+  // went, 2 to 4 times. The cut stays exact whichever nodes take it.
+  static constexpr int lpdepths = 64;
+  unsigned lpmet[lpdepths] = {}; // nodes that asked at each depth
+  bool firstlp(int depth) {
+    return depth < lpdepths && ++lpmet[depth] <= 16;
+  }
+
   [[gnu::noinline]] int nodeout(const Bits &U, Bits &R, const Bits &X,
                                 Bits &F, Bits &Q, Bits &seen, int left,
                                 int depth, Tally *t) {
@@ -827,6 +937,11 @@ template <int words, class N> struct Search {
     seen = ~U | R | X | F;
     int goal = t->best == nobest ? nobest : t->best - r;
     if ((nb = r + trees(seen, F, left, goal)) > t->best) return -1;
+    if (!plain && firstlp(depth)) {
+      int lb = r + lagrange(F, spread(F, rest), left);
+      if (lb > t->best) return -1;
+      nb = std::max(nb, lb);
+    }
     if (!plain && left == 1) return dominated(X, F, rest, free, r, t), -1;
     if (!plain && depth < forcedepth)
       Q = force(F, rest, spread(F, rest), Q, left);
@@ -863,7 +978,6 @@ template <int words, class N> struct Search {
   // again split into subtrees, each tallied alone and the tallies merged
   // by record, which is exact in any order (the smallest count, the ways
   // of it summed, the lexicographically first set, the vertices in any).
-  using clock = std::chrono::steady_clock;
   bool timing = false, aborted = false;
   bool checks = false; // whether grow calls tick: timing, watching, on
                        // runtasks' threads, or a search that gives up at
@@ -921,11 +1035,38 @@ template <int words, class N> struct Search {
     measuring = true;
   }
 
+  // The dive (see dive) costs a few max-flows a level, more than a small
+  // input's whole search, so it waits as the threads do (threadsafter):
+  // from diveat on, the first tick of the search's own tally tries it,
+  // with half as long as the search has taken so far (10 ms at least),
+  // and tries again, with longer, after three times as long where that
+  // was too short; dives that give up cost a long search about a tenth of
+  // its time. A better count it finds becomes the search's best, to cut
+  // by: some set gives it, so the branches it cuts hold no set of the
+  // smallest count, and the sets tallied at a larger one are dropped, as
+  // record would drop them.
+  bool diving = false;
+  clock::time_point started, diveat;
+  int divebest = nobest; // what the dive found, blocking diveset
+  Bits diveset{};
+  void trydive(Tally *t) {
+    auto now = clock::now();
+    if (now < diveat) return;
+    Bits S;
+    int c = dive(&S, now + std::max<clock::duration>((now - started) / 2,
+                                                     std::chrono::milliseconds(10)));
+    if (c == nobest) return void(diveat = now + 3 * (now - started));
+    diving = false;
+    if (c < t->best)
+      t->best = divebest = c, t->ways = 0, t->some = Bits{}, diveset = S;
+  }
+
   // tick -- every 256 nodes where checks is set: the best count shared
-  // with the other threads, whether the time before threads is up, and
-  // what the progress line shows
+  // with the other threads, a dive, whether the time before threads is
+  // up, and what the progress line shows
   void tick(Tally *t) {
     if (pool && t == top) sharebest(t);
+    if (diving && t == top && !pool) trydive(t);
     if (timing && clock::now() > until) aborted = true;
     if (giveup && clock::now() > quitat) giveup->store(true);
     if (!watching) return;
@@ -955,14 +1096,15 @@ template <int words, class N> struct Search {
   // search -- grow from the root, X blocked and F the frontier, with
   // `left` to block, into t; with --part, only that part of the tree
   void search(const Bits &X, const Bits &F, int left, Tally *t) {
-    top = t, checks = watching || giveup;
+    top = t, checks = watching || giveup || diving;
     if (partof) return part(X, F, left, t);
+    started = clock::now(), diveat = started + std::chrono::milliseconds(threadsafter);
     if (jobs <= 1) return grow(all, Bits{}, X, F, Bits{}, left, 0, t);
     Tally t0 = *t;
     timing = checks = true, aborted = false;
     until = clock::now() + std::chrono::milliseconds(threadsafter);
     grow(all, Bits{}, X, F, Bits{}, left, 0, t);
-    timing = false, checks = watching || giveup;
+    timing = false, checks = watching || giveup, diving = false;
     if (aborted && !(giveup && *giveup)) {
       // the best count found so far stays, to cut by: some set gives it
       t0.best = std::min(t0.best, t->best);
@@ -1364,7 +1506,10 @@ template <int words, class N> struct Search {
       phase = 1;
       auto t0 = clock::now();
       if (mode == 'b' || mode == 'c') fam = &firstfam;
+      diving = !plain && !partof;
       search(Bits{}, D, k, &ans);
+      diving = false;
+      if (divebest < nobest) g = diveset;
       firstdone = fam && !famfull && piecesat > ans.best;
       fam = nullptr;
       took = clock::now() - t0;

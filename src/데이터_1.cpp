@@ -57,6 +57,7 @@ static std::size_t stacksize();
 #include "output.h"
 #include "options.h"
 #include "parts.h"
+#include "flow.h"
 #include "search.h"
 
 static std::vector<u64> adj; // the graph as read, see Search

@@ -1,7 +1,8 @@
 // The threaded search, byte for byte: with -j 8 and threads started at
 // once (--threads-after=0), so even small searches are split, against the
 // plain exhaustive reference on small graphs and against one thread on
-// larger ones. A difference prints the input that shows it.
+// larger ones; and one thread with the dive at once (see DiveOnAGrid). A
+// difference prints the input that shows it.
 #include "gen.h"
 #include "proc.h"
 #include <fstream>
@@ -11,6 +12,8 @@
 namespace {
 
 const std::vector<std::string> threaded = {"-j", "8", "--threads-after=0"};
+// one thread, with the dive at once
+const std::vector<std::string> diving = {"-j", "1", "--threads-after=0"};
 
 // with -- args followed by more
 std::vector<std::string> with(std::vector<std::string> args,
@@ -44,6 +47,22 @@ TEST(Threads, AgreeWithReferenceOnSmallGraphs) {
         gen(rng, Family(i % Families), n, k, deg, hub).text(i % 3, &rng);
     bad += !same(REFERENCE, {}, threaded, in);
     bad += !same(REFERENCE, {"-b"}, with(threaded, {"-b"}), in);
+    bad += !same(REFERENCE, {"-b"}, with(diving, {"-b"}), in);
+  }
+}
+
+// The dive's first answer, on the grid whose best keeps a corner that the
+// search, cutting by greedy's count, meets at its last node: the count is
+// the one a full search without the dive gives, and the set is the one
+// -b lists.
+TEST(Threads, DiveOnAGrid) {
+  std::ifstream f(SOURCE_DIR "/bench/hard/large/grid-n135-k32.txt");
+  std::string in((std::istreambuf_iterator<char>(f)), {});
+  for (const auto &args : {diving, threaded}) {
+    EXPECT_EQ(run(BLOCKREACH, in, nullptr, with(args, {"-s"})).out, "28 1");
+    EXPECT_EQ(run(BLOCKREACH, in, nullptr, with(args, {"-b"})).out,
+              "2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 "
+              "25 26 27 28 29 30 31 72 113 \n28 1");
   }
 }
 

@@ -1,0 +1,64 @@
+// flow.h -- maximum flows on small networks with integer capacities, and
+// the minimum cut they leave, by Dinic's method: breadth-first levels,
+// then blocking flows along them by depth-first search. The arrays are
+// kept between calls, so a network built again costs no allocation once
+// they have grown. Uses <vector> only.
+
+struct Flow {
+  static constexpr long long inf = 1ll << 60;
+  std::vector<int> head, next, to, level, it, queue;
+  std::vector<long long> cap;
+
+  // reset -- an empty network of `nodes` nodes
+  void reset(int nodes) {
+    head.assign(nodes, -1), level.resize(nodes), it.resize(nodes);
+    queue.resize(nodes), next.clear(), to.clear(), cap.clear();
+  }
+  // arc -- an arc a -> b of capacity c, as arc e and its reverse e ^ 1;
+  // returns e
+  int arc(int a, int b, long long c) {
+    int e = int(to.size());
+    to.push_back(b), cap.push_back(c), next.push_back(head[a]), head[a] = e;
+    to.push_back(a), cap.push_back(0), next.push_back(head[b]), head[b] = e + 1;
+    return e;
+  }
+
+  // levels -- the distance from s of every node the residual network
+  // reaches from it (-1 for the others); whether t is one
+  bool levels(int s, int t) {
+    std::fill(level.begin(), level.end(), -1);
+    int qh = 0, qt = 0;
+    level[s] = 0, queue[qt++] = s;
+    while (qh < qt) {
+      int a = queue[qh++];
+      for (int e = head[a]; e >= 0; e = next[e])
+        if (cap[e] > 0 && level[to[e]] < 0)
+          level[to[e]] = level[a] + 1, queue[qt++] = to[e];
+    }
+    return level[t] >= 0;
+  }
+  long long push(int a, int t, long long f) {
+    if (a == t) return f;
+    for (int &e = it[a]; e >= 0; e = next[e]) {
+      int b = to[e];
+      if (cap[e] <= 0 || level[b] != level[a] + 1) continue;
+      if (long long d = push(b, t, std::min(f, cap[e])); d > 0) {
+        cap[e] -= d, cap[e ^ 1] += d;
+        return d;
+      }
+    }
+    return 0;
+  }
+  // maxflow -- the largest flow from s to t; afterwards, source(v) says
+  // whether v is on the source side of a minimum cut (the side the
+  // residual network reaches from s)
+  long long maxflow(int s, int t) {
+    long long flow = 0;
+    while (levels(s, t)) {
+      it = head;
+      while (long long f = push(s, t, inf)) flow += f;
+    }
+    return flow;
+  }
+  bool source(int v) const { return level[v] >= 0; }
+};
