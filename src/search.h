@@ -898,8 +898,9 @@ template <int words, class N> struct Search {
   // went, 2 to 4 times. The cut stays exact whichever nodes take it.
   static constexpr int lpdepths = 64;
   unsigned lpmet[lpdepths] = {}; // nodes that asked at each depth
+  bool lpon = false; // from the dive on
   bool firstlp(int depth) {
-    return depth < lpdepths && ++lpmet[depth] <= 16;
+    return lpon && depth < lpdepths && ++lpmet[depth] <= 16;
   }
 
   [[gnu::noinline]] int nodeout(const Bits &U, Bits &R, const Bits &X,
@@ -1053,6 +1054,7 @@ template <int words, class N> struct Search {
     auto now = clock::now();
     if (now < diveat) return;
     Bits S;
+    lpon = true;
     int c = dive(&S, now + std::max<clock::duration>((now - started) / 2,
                                                      std::chrono::milliseconds(10)));
     if (c == nobest) return void(diveat = now + 3 * (now - started));
@@ -1066,7 +1068,7 @@ template <int words, class N> struct Search {
   // up, and what the progress line shows
   void tick(Tally *t) {
     if (pool && t == top) sharebest(t);
-    if (diving && t == top && !pool) trydive(t);
+    if (diving && t == top) trydive(t);
     if (timing && clock::now() > until) aborted = true;
     if (giveup && clock::now() > quitat) giveup->store(true);
     if (!watching) return;
@@ -1104,7 +1106,7 @@ template <int words, class N> struct Search {
     timing = checks = true, aborted = false;
     until = clock::now() + std::chrono::milliseconds(threadsafter);
     grow(all, Bits{}, X, F, Bits{}, left, 0, t);
-    timing = false, checks = watching || giveup, diving = false;
+    timing = false, checks = watching || giveup;
     if (aborted && !(giveup && *giveup)) {
       // the best count found so far stays, to cut by: some set gives it
       t0.best = std::min(t0.best, t->best);
@@ -1220,9 +1222,12 @@ template <int words, class N> struct Search {
       w.all = all, w.D = D, w.fixed = fixed, w.best = best, w.pool = &p;
       w.checks = true, w.measuring = measuring, w.lf = lf; // see sharebest
       w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
+      w.lpon = lpon;
       std::vector<Family> kept;
       if (fam) w.fam = &kept;
       int id = ids++;
+      // the first thread goes on with a dive that gave up before
+      w.diving = diving && id == 0, w.started = started, w.diveat = diveat;
       Tally &mine = acc[id];
       w.acc = &mine, w.slot = 1 + id % maxjobs;
       std::unique_lock lock(p.mu);
@@ -1254,6 +1259,7 @@ template <int words, class N> struct Search {
         piecesat = std::min(piecesat, w.piecesat), famfull |= w.famfull;
       }
       if (w.mydone != 0) done += w.mydone;
+      if (w.divebest < divebest) divebest = w.divebest, diveset = w.diveset;
     });
     for (const Tally &o : acc) record(t, o.best, o.ways, o.first, o.some);
     lowpending = std::min(lowpending, p.lowpending);
