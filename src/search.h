@@ -38,8 +38,10 @@
 //    joins (edges into the frontier and the forced vertices join nothing),
 //    each is solved alone and the results combine.
 // Before the search, greedy and leave each find a count that some blocking
-// set gives, so that the bounds cut from the start (both left out of the
-// plain build too).
+// set gives, so that the bounds cut from the start; once the search has
+// run a while, a dive down its tree by the bound of the linear relaxation
+// (lagrange) finds another, and the first nodes at each depth take that
+// bound too (all left out of the plain build too).
 // Cost: exponential in the worst case, like the problem; in practice the
 // bounds keep the tree small (see bench/). Every routine works on sets of
 // any width, its set operations costing one step a word.
@@ -887,20 +889,23 @@ template <int words, class N> struct Search {
     if (counted && depth == measuredepth) settle(R, X, left);
   }
 
-  // firstlp -- whether a node at `depth` takes lagrange's bound: the first
-  // 16 that grow meets at each of the first 64 depths. It costs a few
-  // max-flows, tens of nodes' time, and pays where it cuts a subtree of
-  // many more; the first nodes at each depth, on the path the search goes
-  // down first, hold the largest. Measured: a relabelled grid at n = 392,
-  // k = 45, 7.1 s -> 0.48 s; taken at every node, random graphs at n = 200
-  // ran up to 4 times slower, and with the nodes chosen by the share
-  // that cut times the size of a subtree there, measured as the search
-  // went, 2 to 4 times. The cut stays exact whichever nodes take it.
+  // firstlp -- whether a node at `depth` takes lagrange's bound, from the
+  // dive on: the first 2 that grow meets at each of the first 64 depths.
+  // It costs a few max-flows, tens of nodes' time, and pays where it cuts
+  // a subtree of many more; the first nodes at each depth after the best
+  // count fell, on the path the search then goes down, hold the largest.
+  // Measured: a relabelled grid at n = 392, k = 45, 5.3 s -> 0.39 s on one
+  // thread (with the first 16 at each depth; 2 took as long, and cost
+  // searches of 10 to 30 ms at n <= 54 less). Taken at every node, random
+  // graphs at n = 200 ran up to 4 times slower, and with the nodes chosen
+  // by the share that cut times the size of a subtree there, measured as
+  // the search went, 2 to 4 times. The cut stays exact whichever nodes
+  // take it.
   static constexpr int lpdepths = 64;
   unsigned lpmet[lpdepths] = {}; // nodes that asked at each depth
   bool lpon = false; // from the dive on
   bool firstlp(int depth) {
-    return lpon && depth < lpdepths && ++lpmet[depth] <= 16;
+    return lpon && depth < lpdepths && ++lpmet[depth] <= 2;
   }
 
   [[gnu::noinline]] int nodeout(const Bits &U, Bits &R, const Bits &X,
@@ -1039,13 +1044,13 @@ template <int words, class N> struct Search {
   // The dive (see dive) costs a few max-flows a level, more than a small
   // input's whole search, so it waits as the threads do (threadsafter):
   // from diveat on, the first tick of the search's own tally tries it,
-  // with half as long as the search has taken so far (10 ms at least),
-  // and tries again, with longer, after three times as long where that
-  // was too short; dives that give up cost a long search about a tenth of
-  // its time. A better count it finds becomes the search's best, to cut
-  // by: some set gives it, so the branches it cuts hold no set of the
-  // smallest count, and the sets tallied at a larger one are dropped, as
-  // record would drop them.
+  // with a tenth of the time the search has taken so far (10 ms at
+  // least), and where that was too short tries again once the search has
+  // taken ten times as long; so dives that give up cost a long search 10
+  // ms and a tenth of its time at most. A better count it finds becomes
+  // the search's best, to cut by: some set gives it, so the branches it
+  // cuts hold no set of the smallest count, and the sets tallied at a
+  // larger one are dropped, as record would drop them.
   bool diving = false;
   clock::time_point started, diveat;
   int divebest = nobest; // what the dive found, blocking diveset
@@ -1055,9 +1060,9 @@ template <int words, class N> struct Search {
     if (now < diveat) return;
     Bits S;
     lpon = true;
-    int c = dive(&S, now + std::max<clock::duration>((now - started) / 2,
+    int c = dive(&S, now + std::max<clock::duration>((now - started) / 10,
                                                      std::chrono::milliseconds(10)));
-    if (c == nobest) return void(diveat = now + 3 * (now - started));
+    if (c == nobest) return void(diveat = now + 9 * (now - started));
     diving = false;
     if (c < t->best)
       t->best = divebest = c, t->ways = 0, t->some = Bits{}, diveset = S;
