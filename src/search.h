@@ -718,12 +718,14 @@ template <int words, class N> struct Search {
   // where the best keeps a corner, greedy's 44 against the best 27, which
   // the search met at its 11,966,490th and last node; the dive finds 27
   // and the search takes 0.13 s instead of 7). Gives up (nobest) past
-  // `until`. Cost: two lagrange a level, as deep as the set it finds.
+  // `until`, or at a halt. Cost: two lagrange a level, as deep as the set
+  // it finds.
   int dive(Bits *S, clock::time_point until) {
     Bits R{}, X{}, F = D;
     int left = k;
     while (popcount(F) > left && left > 0) {
-      if (clock::now() > until) return nobest;
+      if (clock::now() > until || halt.load(std::memory_order_relaxed))
+        return nobest;
       Bits seen = ~all | R | X | F;
       int u = -1, most = -1;
       each(F, [&](int x) {
