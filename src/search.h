@@ -346,8 +346,9 @@ template <int words, class N> struct Search {
   // cut(lambda) - lambda * left, for every lambda. cut is concave in
   // lambda, so the best lambda is found by meeting the lines of the cuts
   // on either side of it (the first two: block F, reach all), a few
-  // max-flows in all; the bound is that of the linear relaxation. Cost: a max-flow per lambda tried, on 2|Wr| + 2 nodes and
-  // 2|Wr| + |F| + the edges inside Wr arcs.
+  // max-flows in all; the bound is that of the linear relaxation. Cost: a
+  // max-flow per lambda tried, on 2|Wr| + 2 nodes and 2|Wr| + |F| + the
+  // edges inside Wr arcs.
   Flow fl;
   std::vector<int> fat, fe; // a vertex's number in fl; arcs set by lambda
   std::vector<long long> fcap; // fl's capacities at lambda = 0
