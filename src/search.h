@@ -1063,8 +1063,9 @@ template <int words, class N> struct Search {
     if (now < diveat) return;
     Bits S;
     lpon = true;
-    int c = dive(&S, now + std::max<clock::duration>((now - started) / 10,
-                                                     std::chrono::milliseconds(10)));
+    auto most = std::max<clock::duration>((now - started) / 10,
+                                          std::chrono::milliseconds(10));
+    int c = dive(&S, now + most);
     if (c == nobest) return void(diveat = now + 9 * (now - started));
     diving = false;
     if (c < t->best)
@@ -1108,7 +1109,8 @@ template <int words, class N> struct Search {
   void search(const Bits &X, const Bits &F, int left, Tally *t) {
     top = t, checks = watching || giveup || diving;
     if (partof) return part(X, F, left, t);
-    started = clock::now(), diveat = started + std::chrono::milliseconds(threadsafter);
+    started = clock::now();
+    diveat = started + std::chrono::milliseconds(threadsafter);
     if (jobs <= 1) return grow(all, Bits{}, X, F, Bits{}, left, 0, t);
     Tally t0 = *t;
     timing = checks = true, aborted = false;
