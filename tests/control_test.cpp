@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
@@ -243,12 +244,29 @@ TEST(Deadline, StopsWithBoundsAroundTheAnswer) {
   }
 }
 
-// Ctrl-C stops a search the same way, with status 130.
+// cputicks -- the processor time process pid has used, in clock ticks
+long cputicks(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string s((std::istreambuf_iterator<char>(f)), {});
+  std::istringstream rest(s.substr(s.rfind(')') + 2)); // after the name
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; i++)
+    if (i == 14) utime = std::stol(field);
+    else if (i == 15) stime = std::stol(field);
+  return utime + stime;
+}
+
+// Ctrl-C stops a search the same way, with status 130. The signal goes
+// once the program has used 0.1 s of processor time, so it is searching
+// (a loaded machine can take longer than that to start a sanitized build),
+// and not done: the search takes about 0.4 s on one thread here.
 TEST(Deadline, InterruptSaysWhatIsKnown) {
   std::string in = file("bench/hard/sparse-12-k21.txt");
   int best = numbers(run(BLOCKREACH, in, nullptr, {"-s"}).out)[0];
   Spawned p = spawn(in, {"-s", "-j", "1"});
-  usleep(100000); // the search takes about 0.4 s on one thread here
+  long tick = sysconf(_SC_CLK_TCK);
+  for (int i = 0; i < 2000 && cputicks(p.pid) < tick / 10; i++) usleep(5000);
   kill(p.pid, SIGINT);
   stopsAsItShould(p.wait(""), in, best, 21, 130);
 }
