@@ -988,9 +988,9 @@ template <int words, class N> struct Search {
   // by record, which is exact in any order (the smallest count, the ways
   // of it summed, the lexicographically first set, the vertices in any).
   bool timing = false, aborted = false;
-  bool checks = false; // whether grow calls tick: timing, watching, on
-                       // runtasks' threads, or a search that gives up at
-                       // quitat (collected)
+  bool checks = false; // whether grow calls tick: timing, watching,
+                       // diving, on runtasks' threads, or a search that
+                       // gives up at quitat (collected)
   std::atomic<bool> *giveup = nullptr;
   clock::time_point quitat;
   unsigned ticks = 0;
