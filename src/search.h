@@ -911,6 +911,42 @@ template <int words, class N> struct Search {
     return lpon && depth < lpdepths && ++lpmet[depth] <= 2;
   }
 
+  // oneway -- the vertices x of L whose one way in is from a reached
+  // vertex u: every edge into x but from u (and x) comes from a blocked
+  // vertex. Such an x is reached in every set of the smallest count: were
+  // it blocked, blocking u instead would still cut it off, since every
+  // path to it passes u, and would cut off u as well, so k blocks would
+  // leave one fewer reached. That holds whatever a branch's constraints
+  // are (fixed, the prefix -b asks for, a piece's budget: the swap stays
+  // in the piece), and every tally wants only sets that can be of the
+  // smallest count, so nothing it counts is lost. On chains (a path of many
+  // vertices, as in a ring of paths) the search then branches only where a
+  // chain starts or two ways meet; measured on a ring of 22 paths, n = 200,
+  // k = 10: more than 10 s -> 0.09 s. Cost: a step an edge into each vertex
+  // of L.
+  Bits oneway(const Bits &L, const Bits &R, const Bits &X) const {
+    Bits z{};
+    each(L, [&](int x) {
+      int u = -1;
+      auto one = [&](int p) { // false once a second way in shows
+        if (p == x || X.has(p)) return true;
+        if (u >= 0) return false;
+        return u = p, true;
+      };
+      if (shortin(x)) {
+        for (int p : in(x))
+          if (!one(p)) return;
+      } else {
+        Bits w = P[x] & ~X;
+        w.del(x);
+        if (popcount(w) != 1) return;
+        u = first(w);
+      }
+      if (u >= 0 && R.has(u)) z.add(x);
+    });
+    return z;
+  }
+
   [[gnu::noinline]] int nodeout(const Bits &U, Bits &R, const Bits &X,
                                 Bits &F, Bits &Q, Bits &seen, int left,
                                 int depth, Tally *t) {
@@ -923,9 +959,17 @@ template <int words, class N> struct Search {
   // nb a lower bound on every count in the branch
   int node(const Bits &U, Bits &R, const Bits &X, Bits &F, Bits &Q, Bits &seen,
            int left, int depth, Tally *t) {
-    while (Bits z = F & fixed) { // reached as soon as it is on the frontier
-      R |= lowbit(z), Q &= ~R;
-      F = (F & ~R) | (V[first(z)] & U & ~R & ~X);
+    // reached as soon as they are on the frontier: the vertices `fixed`,
+    // and those with one way in (oneway)
+    for (Bits look = F;;) {
+      Bits z = F & fixed;
+      if (!plain) z |= oneway(look, R, X);
+      if (!z) break;
+      Bits was = F;
+      R |= z, Q &= ~R;
+      each(z, [&](int x) { F |= V[x]; });
+      F &= U & ~R & ~X;
+      look = F & ~was;
     }
     int r = popcount(R), nf = popcount(F);
     Bits rest = U & ~R & ~X, free = rest & ~fixed; // undecided; blockable
