@@ -866,15 +866,15 @@ template <int words, class N> struct Search {
   // leaves known of it (pend). The search goes as deep as the vertices it
   // reaches, so each level keeps only its sets here, and node does the rest.
   void grow(const Bits &U, Bits R, Bits X, Bits F, Bits Q, int left, int depth,
-            Tally *t, int lb = 0) {
+            Tally *t, int lb = 0, int from = -1) {
     if (halt.load(std::memory_order_relaxed))
       return pend(t, std::max(lb, bound(U, R, X, F, Q, left)));
     if (checks && !(++ticks & 255)) tick(t);
     if (aborted || (giveup && giveup->load(std::memory_order_relaxed))) return;
     Bits seen;
     bool counted = measuring && t == top && depth <= measuredepth;
-    int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t)
-                    : nodeout(U, R, X, F, Q, seen, left, depth, t);
+    int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t, from)
+                    : nodeout(U, R, X, F, Q, seen, left, depth, t, from);
     if (u < 0) {
       if (counted) settle(R, X, left);
       return;
@@ -887,8 +887,9 @@ template <int words, class N> struct Search {
       if (measuring && depth >= measuredepth) mydone -= share(R, X | v, left - 1);
       handover({R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, b});
     }
-    grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t, b);
-    if (!give) grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b);
+    grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t, b,
+         u);
+    if (!give) grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b, u);
     if (counted && depth == measuredepth) settle(R, X, left);
   }
 
@@ -949,8 +950,8 @@ template <int words, class N> struct Search {
 
   [[gnu::noinline]] int nodeout(const Bits &U, Bits &R, const Bits &X,
                                 Bits &F, Bits &Q, Bits &seen, int left,
-                                int depth, Tally *t) {
-    return node(U, R, X, F, Q, seen, left, depth, t);
+                                int depth, Tally *t, int from) {
+    return node(U, R, X, F, Q, seen, left, depth, t, from);
   }
 
   // node -- one node of grow: tally the branch and return -1 where it ends
@@ -958,10 +959,12 @@ template <int words, class N> struct Search {
   // node leaves them, `seen` all that is decided or on the frontier, and
   // nb a lower bound on every count in the branch
   int node(const Bits &U, Bits &R, const Bits &X, Bits &F, Bits &Q, Bits &seen,
-           int left, int depth, Tally *t) {
+           int left, int depth, Tally *t, int from = -1) {
     // reached as soon as they are on the frontier: the vertices `fixed`,
-    // and those with one way in (oneway)
-    for (Bits look = F;;) {
+    // and those with one way in (oneway). Below a node that decided `from`,
+    // only its successors can have come to one way in: those it leads to,
+    // if it was reached, or those that lost it as a way in, if blocked.
+    for (Bits look = from < 0 ? F : F & V[from];;) {
       Bits z = F & fixed;
       if (!plain) z |= oneway(look, R, X);
       if (!z) break;
