@@ -368,6 +368,21 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"back_heads_100x2_k50_relabelled",
             [] { return relabel(backChains(100, 2, AllHeads, 50), rng()); },
             101, C(100, 50)},
+        // A ring of P paths of L vertices, k < P: the paths start at
+        // vertex 1 and their last vertices point each at the next one's.
+        // A block inside a path strands no more than one at its first
+        // vertex, which strands L - 1 (the last vertex is still entered
+        // from the ring); a blocked last vertex strands the last vertices
+        // of the paths after it whose first vertices are blocked. So the
+        // best is k first vertices, k (L - 1) stranded, or one last vertex
+        // and the first vertices of the k - 1 paths after it,
+        // 1 + (k - 1) L. P = 22, L = 9, k = 10 (n = 199): 82 against 80,
+        // at any of the 22 places on the ring.
+        Row{"ring_22x9_k10", [] { return paths(lengths(22, 9), Ring, 10); },
+            199 - 10 - 72, 22},
+        Row{"ring_22x9_k10_relabelled",
+            [] { return relabel(paths(lengths(22, 9), Ring, 10), rng()); },
+            199 - 10 - 72, 22},
         // Paths to a fan-in with a pendant (as at n = 53): 100 paths of 3
         // and a pendant entered from 3 of their vertices (n = 302), k = 60:
         // 302 - 60 - 1, the 3 blocked and 57 of the 302 - 2 - 3 others.
