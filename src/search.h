@@ -28,8 +28,10 @@
 // problem is U = 2..n with the frontier D; pieces (below) are others.
 //
 // Techniques, cheapest first; each ends a branch or shrinks it, and the
-// build with BLOCKREACH_PLAIN leaves out the last two, as a second route to
-// the same answers for the tests:
+// build with BLOCKREACH_PLAIN leaves out the first and the last two, as a
+// second route to the same answers for the tests:
+//  - one way in: a frontier vertex entered only from one reached vertex is
+//    reached, as no set of the smallest count blocks it (oneway);
 //  - closing: when every vertex still reachable must end up reached or
 //    blocked, the branch is one binomial;
 //  - trees: a lower bound from disjoint trees out of the frontier;
