@@ -88,6 +88,7 @@ template <int words, class N> struct Search {
   Bits all{};   // the vertices 2..n, which may be blocked
   Bits D{};     // what blocking must cover to isolate vertex 1
   Bits fixed{}; // see optimum
+  Bits doms{};  // see dominees
   int best = 0; // the smallest reach count
   bool propagating = true; // whether nodes below forcedepth propagate
   // Scratch arrays of vertices for trees, spread and disjoint, which call
@@ -695,6 +696,21 @@ template <int words, class N> struct Search {
     }
   }
 
+  // dominees -- the vertices that every path from vertex 1 to them passes
+  // through some other vertex u (domtree, before any block): no set of the
+  // smallest count blocks one. Blocked, such an x is cut off and its block
+  // wasted (any vertex still reached would do better), or reached were it
+  // not blocked, and then u is reached, and blocking u instead cuts off x
+  // and u both, as in oneway. So one on the frontier, or forced, is
+  // reached in every set of the smallest count. Cost: one domtree.
+  Bits dominees() {
+    Bits M{};
+    int np = domtree(D, spread(D, all));
+    for (int i = 0; i < np; i++)
+      if (idom[i] != np) M.add(post[i]);
+    return M;
+  }
+
   // greedy -- what vertex 1 reaches beyond itself when k vertices are
   // blocked one at a time, each the one that cuts off the most (domtree),
   // and those k in S (with the lowest others where fewer cut off all):
@@ -963,11 +979,12 @@ template <int words, class N> struct Search {
   int node(const Bits &U, Bits &R, const Bits &X, Bits &F, Bits &Q, Bits &seen,
            int left, int depth, Tally *t, int from = -1) {
     // reached as soon as they are on the frontier: the vertices `fixed`,
-    // and those with one way in (oneway). Below a node that decided `from`,
+    // those some other vertex than vertex 1 dominates (dominees), and
+    // those with one way in (oneway). Below a node that decided `from`,
     // only its successors can have come to one way in: those it leads to,
     // if it was reached, or those that lost it as a way in, if blocked.
     for (Bits look = from < 0 ? F : F & V[from];;) {
-      Bits z = F & fixed;
+      Bits z = F & (fixed | doms);
       if (!plain) z |= oneway(look, R, X);
       if (!z) break;
       Bits was = F;
@@ -1278,7 +1295,8 @@ template <int words, class N> struct Search {
     std::atomic<int> ids{0};
     threads(jobs, [&] {
       Search w(*g);
-      w.all = all, w.D = D, w.fixed = fixed, w.best = best, w.pool = &p;
+      w.all = all, w.D = D, w.fixed = fixed, w.doms = doms, w.best = best;
+      w.pool = &p;
       w.checks = true, w.measuring = measuring, w.lf = lf; // see sharebest
       w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
       w.lpon = lpon;
@@ -1563,6 +1581,7 @@ template <int words, class N> struct Search {
     } else {
       Bits g{}, g2{}; // the sets greedy and leave block
       if (!plain) {
+        doms = dominees();
         int a = greedy(&g), b = leave(&g2);
         if (b < a) g = g2;
         ans.best = greedybest = swaps(&g, std::min(a, b));
