@@ -30,8 +30,9 @@
 // Techniques, cheapest first; each ends a branch or shrinks it, and the
 // build with BLOCKREACH_PLAIN leaves out the first and the last two, as a
 // second route to the same answers for the tests:
-//  - one way in: a frontier vertex entered only from one reached vertex is
-//    reached, as no set of the smallest count blocks it (oneway);
+//  - one way in: a frontier vertex entered only from one reached vertex,
+//    or dominated by another vertex than 1, is reached, as no set of the
+//    smallest count blocks it (oneway, dominees);
 //  - closing: when every vertex still reachable must end up reached or
 //    blocked, the branch is one binomial;
 //  - trees: a lower bound from disjoint trees out of the frontier;
