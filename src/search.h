@@ -1114,15 +1114,19 @@ template <int words, class N> struct Search {
   // The dive (see dive) costs a few max-flows a level, more than a small
   // input's whole search, so it waits as the threads do (threadsafter):
   // from diveat on, the first tick of the search's own tally tries it,
-  // with a tenth of the time the search has taken so far (10 ms at
-  // least), and where that was too short tries again once the search has
-  // taken ten times as long; so dives that give up cost a long search 10
-  // ms and a tenth of its time at most. A better count it finds becomes
-  // the search's best, to cut by: some set gives it, so the branches it
-  // cuts hold no set of the smallest count, and the sets tallied at a
-  // larger one are dropped, as record would drop them.
+  // with a tenth of the time the search has taken so far (divemin at
+  // least: 10 ms, twice that after each try that gave up), and where that
+  // was too short tries again once the search has taken ten times as
+  // long; so dives that give up cost a long search a few tens of ms and a
+  // tenth of its time at most. (With 10 ms every time, a grid at n = 135
+  // whose dive takes 11 ms gave up at 10 ms and at 0.1 s, and found its
+  // count at 1 s: 1.2 s in all, against 0.13 s.) A better count it finds
+  // becomes the search's best, to cut by: some set gives it, so the
+  // branches it cuts hold no set of the smallest count, and the sets
+  // tallied at a larger one are dropped, as record would drop them.
   bool diving = false;
   clock::time_point started, diveat;
+  clock::duration divemin = std::chrono::milliseconds(10);
   int divebest = nobest; // what the dive found, blocking diveset
   Bits diveset{};
   void trydive(Tally *t) {
@@ -1130,10 +1134,12 @@ template <int words, class N> struct Search {
     if (now < diveat) return;
     Bits S;
     lpon = true;
-    auto most = std::max<clock::duration>((now - started) / 10,
-                                          std::chrono::milliseconds(10));
+    auto most = std::max<clock::duration>((now - started) / 10, divemin);
     int c = dive(&S, now + most);
-    if (c == nobest) return void(diveat = now + 9 * (now - started));
+    if (c == nobest) {
+      divemin *= 2;
+      return void(diveat = now + 9 * (now - started));
+    }
     diving = false;
     if (c < t->best)
       t->best = divebest = c, t->ways = 0, t->some = Bits{}, diveset = S;
@@ -1306,6 +1312,7 @@ template <int words, class N> struct Search {
       int id = ids++;
       // the first thread goes on with a dive that gave up before
       w.diving = diving && id == 0, w.started = started, w.diveat = diveat;
+      w.divemin = divemin;
       Tally &mine = acc[id];
       w.acc = &mine, w.slot = 1 + id % maxjobs;
       std::unique_lock lock(p.mu);
