@@ -700,9 +700,10 @@ template <int words, class N> struct Search {
   // dominees -- the vertices that every path from vertex 1 to them passes
   // through some other vertex u (domtree, before any block): no set of the
   // smallest count blocks one. Blocked, such an x is cut off and its block
-  // wasted (any vertex still reached would do better), or reached were it
-  // not blocked, and then u is reached, and blocking u instead cuts off x
-  // and u both, as in oneway. So one on the frontier, or forced, is
+  // wasted (any vertex still reached would do better, and vertex 1 reaches
+  // more than itself wherever the search runs), or reached were it not
+  // blocked, and then u is reached, and blocking u instead cuts off x and
+  // u both, as in oneway. So one on the frontier, or forced, is
   // reached in every set of the smallest count. Cost: one domtree.
   Bits dominees() {
     Bits M{};
