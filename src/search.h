@@ -53,6 +53,14 @@ static constexpr bool plain = true;
 #else
 static constexpr bool plain = false;
 #endif
+// The build with BLOCKREACH_FARSIDE answers every search it can from the
+// other side (farside) alone, at once and without a time limit: a route
+// for the tests to the answers that farside gives only where it is fast.
+#ifdef BLOCKREACH_FARSIDE
+static constexpr bool faronly = true;
+#else
+static constexpr bool faronly = false;
+#endif
 // Depths (decisions from the root) above which force and pieces run: both
 // cost O(n) or more a node, and nodes near the root are few. Deeper nodes
 // inherit the forced set; measured on bench/, looking for pieces at every
@@ -913,6 +921,81 @@ template <int words, class N> struct Search {
     if (counted && depth == measuredepth) settle(R, X, left);
   }
 
+  // farside -- the search from the other side, for graphs where k blocks
+  // cut off few vertices (dense random graphs: there the reached sets grow
+  // and merge without end, but the sets cut off stay small). A blocking
+  // set leaves a set I cut off, neither reached nor blocked, and a reach
+  // count of n - 1 - k - |I| beside vertex 1, so the answer is the largest
+  // I. Such an I is closed: every edge into it comes from I or from its
+  // in-boundary B, all blocked; it holds no successor of vertex 1. A
+  // largest I is cut off by exactly the C(|rest|, k - |B|) sets of B and
+  // k - |B| of the `rest` (the vertices neither in I nor in B): none cuts
+  // off more, and each cuts off all of I. So tallying those over every
+  // largest I is the answer, with the sets themselves as families for -b.
+  // The search builds each closed I on one path: a target, the lowest
+  // vertex of I not yet in it, and then each vertex with an edge into I,
+  // taken into I or blocked (farclose), until none is left (farmore).
+  // Targets are tried in increasing order, and a target passed over is
+  // out of I from then on (O): blocked where it enters I. Where blocks cut
+  // off a vertex of O, the branch ends, as the I it builds is not the
+  // whole set cut off and so not a largest one; the other vertices they
+  // cut off join I at once. Cost: the closed sets with at most k blocks,
+  // times the n targets each tries; measured at k = 10, n = 200: random
+  // graphs of 8 successors each in 0.03 s (the search from vertex 1 ran
+  // past 8 s on 15 threads), 5 each in 7 s; so it gives up past `farend`
+  // (farlost).
+  Bits farcand{};     // what may be cut off: reached from 1, not entered by it
+  u64 farnodes = 0;
+  clock::time_point farend;
+  bool farlost = false;
+  std::atomic<bool> *farstop = nullptr; // set when another route answered
+  Tally fart;
+  std::vector<Family> farfam;
+  bool farkeep = false; // whether -b wants the families
+  bool farside(clock::time_point end) {
+    farnodes = 0, farend = end, farlost = false;
+    fart = Tally{};
+    farfam.clear();
+    farcand = spread(Bits::bit(1), all | Bits::bit(1)) & all & ~D;
+    farmore(Bits{}, Bits{}, Bits{}, k, 0);
+    return !farlost;
+  }
+  void farclose(Bits I, Bits X, const Bits &O, Bits F, int left, int last) {
+    if (farlost) return;
+    if (!(++farnodes & 1023) &&
+        (halt.load(std::memory_order_relaxed) || clock::now() > farend ||
+         (farstop && farstop->load(std::memory_order_relaxed))))
+      return void(farlost = true);
+    Bits must = F & ~(farcand & ~O); // may not join I: blocked
+    int c = popcount(must);
+    if (c > left) return;
+    X |= must, F &= ~must, left -= c;
+    if (!F) return farmore(I, X, O, left, last);
+    int x = first(F);
+    Bits xb = Bits::bit(x), in = I | xb;
+    farclose(in, X, O, (F & ~xb) | (P[x] & ~in & ~X), left, last);
+    if (left > 0) farclose(I, X | xb, O, F & ~xb, left - 1, last);
+  }
+  void farmore(Bits I, const Bits &X, Bits O, int left, int last) {
+    Bits cut = all & ~spread(Bits::bit(1), (all | Bits::bit(1)) & ~X) & ~X;
+    if (cut & O) return;
+    I |= cut;
+    Bits rest = all & ~I & ~X;
+    int r = n - 1 - k - popcount(I);
+    if (N w = C(popcount(rest), left); r <= fart.best && !zero(w)) {
+      if (r < fart.best) farfam.clear();
+      record(&fart, r, w, X | lowest(rest, left), X | some(rest, left));
+      if (farkeep && farfam.size() >= famsmax) return void(farlost = true);
+      if (farkeep) farfam.push_back({X, rest, Bits{}, left, 0, r});
+    }
+    if (left == 0) return;
+    each(farcand & ~I & ~X & ~O & ~Bits::below(last + 1), [&](int v) {
+      Bits vb = Bits::bit(v);
+      farclose(I | vb, X, O, P[v] & ~I & ~vb & ~X, left, v);
+      O |= vb;
+    });
+  }
+
   // firstlp -- whether a node at `depth` takes lagrange's bound, from the
   // dive on: the first 2 that grow meets at each of the first 64 depths.
   // It costs a few max-flows, tens of nodes' time, and pays where it cuts
@@ -1146,12 +1229,31 @@ template <int words, class N> struct Search {
       t->best = divebest = c, t->ways = 0, t->some = Bits{}, diveset = S;
   }
 
+  // On one thread, the search from the other side (farside) takes turns
+  // with this one: from threadsafter on, an eighth of the time taken so
+  // far, each try about 4 times later than the last, until it answers,
+  // which ends this search (farwon, aborted). So it costs at most about an
+  // eighth more where it gives up every time, and answers within about 40
+  // times its own time where it would. With threads, it runs on one of
+  // its own beside them (search).
+  bool faring = false, farwon = false;
+  clock::time_point farat;
+  void tryfar() {
+    auto now = clock::now();
+    if (now < farat) return;
+    if (farside(now + (now - started) / 8))
+      farwon = true, aborted = true;
+    else
+      farat = now + 3 * (now - started);
+  }
+
   // tick -- every 256 nodes where checks is set: the best count shared
   // with the other threads, a dive, whether the time before threads is
   // up, and what the progress line shows
   void tick(Tally *t) {
     if (pool && t == top) sharebest(t);
     if (diving && t == top) trydive(t);
+    if (faring && t == top && !pool) tryfar();
     if (timing && clock::now() > until) aborted = true;
     if (giveup && clock::now() > quitat) giveup->store(true);
     if (!watching) return;
@@ -1181,25 +1283,61 @@ template <int words, class N> struct Search {
   // search -- grow from the root, X blocked and F the frontier, with
   // `left` to block, into t; with --part, only that part of the tree
   void search(const Bits &X, const Bits &F, int left, Tally *t) {
-    top = t, checks = watching || giveup || diving;
+    top = t, checks = watching || giveup || diving || faring;
     if (partof) return part(X, F, left, t);
     started = clock::now();
-    diveat = started + std::chrono::milliseconds(threadsafter);
-    if (jobs <= 1) return grow(all, Bits{}, X, F, Bits{}, left, 0, t);
+    diveat = farat = started + std::chrono::milliseconds(threadsafter);
+    if (faronly && faring && farside(clock::time_point::max()))
+      return takefar(t);
+    if (jobs <= 1) {
+      grow(all, Bits{}, X, F, Bits{}, left, 0, t);
+      if (farwon) takefar(t);
+      return;
+    }
     Tally t0 = *t;
     timing = checks = true, aborted = false;
     until = clock::now() + std::chrono::milliseconds(threadsafter);
     grow(all, Bits{}, X, F, Bits{}, left, 0, t);
     timing = false, checks = watching || giveup;
+    if (farwon) return takefar(t);
     if (aborted && !(giveup && *giveup)) {
       // the best count found so far stays, to cut by: some set gives it
       t0.best = std::min(t0.best, t->best);
       *t = t0, aborted = false, lowpending = nobest;
       if (fam) fam->clear(), piecesat = nobest, famfull = false;
       if (measuring) done = 0, mydone = 0;
-      runtasks(widest(X, F, left, t, 4 * std::size_t(jobs)), t);
+      if (!faring) {
+        runtasks(widest(X, F, left, t, 4 * std::size_t(jobs)), t);
+      } else {
+        // the threads and farside side by side: the first to answer
+        // stops the other
+        std::atomic<bool> rstop{false}, fstop{false};
+        Search f(*g);
+        f.all = all, f.D = D, f.farkeep = farkeep, f.farstop = &fstop;
+        giveup = &rstop, quitat = clock::time_point::max();
+        std::atomic<int> who{0};
+        threads(2, [&] {
+          if (who++ == 0) {
+            if ((farwon = f.farside(clock::time_point::max()))) rstop = true;
+          } else {
+            runtasks(widest(X, F, left, t, 4 * std::size_t(jobs)), t);
+            fstop = true;
+          }
+        });
+        giveup = nullptr, aborted = false;
+        if (farwon) {
+          fart = f.fart, farfam = std::move(f.farfam);
+          takefar(t);
+        }
+      }
     }
     if (mydone != 0) done += mydone, mydone = 0;
+  }
+
+  // takefar -- farside's answer as the search's
+  void takefar(Tally *t) {
+    *t = fart, aborted = false, lowpending = nobest;
+    if (fam) *fam = std::move(farfam), piecesat = nobest, famfull = false;
   }
 
   // Task -- a subtree to search: grow's arguments, lb its bound
@@ -1599,9 +1737,10 @@ template <int words, class N> struct Search {
       phase = 1;
       auto t0 = clock::now();
       if (mode == 'b' || mode == 'c') fam = &firstfam;
-      diving = !plain && !partof;
+      diving = faring = !plain && !partof;
+      farkeep = fam != nullptr;
       search(Bits{}, D, k, &ans);
-      diving = false;
+      diving = faring = false;
       if (divebest < nobest) g = diveset;
       firstdone = fam && !famfull && piecesat > ans.best;
       fam = nullptr;

@@ -233,14 +233,14 @@ void stopsAsItShould(const Result &r, const std::string &in, int best, int k,
 // A search that cannot finish in the time stops with status 3, on one
 // thread and on several, and its line holds the answer between its bounds.
 TEST(Deadline, StopsWithBoundsAroundTheAnswer) {
-  std::string in = file("bench/hard/sparse-12-k21.txt");
+  std::string in = file("tests/random-both-2-n100-k10.txt");
   Result whole = run(BLOCKREACH, in, nullptr, {"-s"});
   ASSERT_EQ(whole.status, 0);
   int best = numbers(whole.out)[0];
   for (const char *jobs : {"1", "3"}) {
     Result r = run(BLOCKREACH, in, nullptr,
                    {"-s", "-j", jobs, "--threads-after=0", "--time-limit=0.05"});
-    stopsAsItShould(r, in, best, 21, 3);
+    stopsAsItShould(r, in, best, 10, 3);
   }
 }
 
@@ -260,15 +260,15 @@ long cputicks(pid_t pid) {
 // Ctrl-C stops a search the same way, with status 130. The signal goes
 // once the program has used 0.1 s of processor time, so it is searching
 // (a loaded machine can take longer than that to start a sanitized build),
-// and not done: the search takes about 0.4 s on one thread here.
+// and not done: the search takes about 0.5 s on one thread here.
 TEST(Deadline, InterruptSaysWhatIsKnown) {
-  std::string in = file("bench/hard/sparse-12-k21.txt");
+  std::string in = file("tests/random-both-2-n100-k10.txt");
   int best = numbers(run(BLOCKREACH, in, nullptr, {"-s"}).out)[0];
   Spawned p = spawn(in, {"-s", "-j", "1"});
   long tick = sysconf(_SC_CLK_TCK);
   for (int i = 0; i < 2000 && cputicks(p.pid) < tick / 10; i++) usleep(5000);
   kill(p.pid, SIGINT);
-  stopsAsItShould(p.wait(""), in, best, 21, 130);
+  stopsAsItShould(p.wait(""), in, best, 10, 130);
 }
 
 // The lines that isolate vertex 1, cut off by the deadline while a slow

@@ -1,6 +1,7 @@
 // Differential tests, byte for byte, on generated problems with fixed
 // seeds: the program against the plain exhaustive reference (random and
-// structured graphs, n <= 20), and against its own build without the
+// structured graphs, n <= 20; and its build that answers from the side of
+// the vertices cut off, n <= 40), and against its own build without the
 // structured techniques (n = 30..54, where the reference cannot go). A
 // difference prints the input that shows it.
 #include "gen.h"
@@ -10,17 +11,19 @@
 
 namespace {
 
-// agree -- the program and the reference on one input, in the default
-// mode and with -b; false, with the input reported, when they differ
-bool agree(const std::string &in) {
-  std::string d = differ(REFERENCE, BLOCKREACH, in);
+// agree -- the program (or exe) and the reference on one input, in the
+// default mode and with -b; false, with the input reported, when they
+// differ
+bool agree(const std::string &in, const char *exe = BLOCKREACH) {
+  std::string d = differ(REFERENCE, exe, in);
   if (!d.empty()) ADD_FAILURE() << d;
   return d.empty();
 }
 
 // sweep -- `count` problems with n in [lo, hi], every family, k from -1
-// to n, all three layouts.
-void sweep(std::uint64_t seed, int count, int lo, int hi) {
+// to n, all three layouts, for exe.
+void sweep(std::uint64_t seed, int count, int lo, int hi,
+           const char *exe = BLOCKREACH) {
   std::mt19937_64 rng(seed);
   int bad = 0;
   for (int i = 0; i < count && bad < 5; i++) {
@@ -29,12 +32,30 @@ void sweep(std::uint64_t seed, int count, int lo, int hi) {
     auto fam = Family(i % Families);
     int deg = 1 + (int)(rng() % 4);
     int hub = rng() % 3 ? -1 : (int)(rng() % n); // often more than k
-    bad += !agree(gen(rng, fam, n, k, deg, hub).text(i % 3, &rng));
+    bad += !agree(gen(rng, fam, n, k, deg, hub).text(i % 3, &rng), exe);
   }
 }
 
 TEST(Differential, SmallGraphs) { sweep(1, 3000, 1, 12); }
 TEST(Differential, MediumGraphs) { sweep(2, 300, 13, 20); }
+
+// The search from the side of the vertices cut off, which the program
+// takes only where it is fast, on every search of the same problems.
+TEST(Differential, FarSideSmallGraphs) { sweep(3, 3000, 1, 12, FAR); }
+TEST(Differential, FarSideMediumGraphs) { sweep(4, 300, 13, 20, FAR); }
+
+// And where blocking cuts off few: random graphs of 3 to 8 successors
+// each at n = 21..40, vertex 1 with more than k, k = 1..4.
+TEST(Differential, FarSideDenseGraphs) {
+  std::mt19937_64 rng(5);
+  int bad = 0;
+  for (int i = 0; i < 200 && bad < 5; i++) {
+    int n = 21 + (int)(rng() % 20), k = 1 + (int)(rng() % 4);
+    Problem p = gen(rng, i % 2 ? Sparse : Messy, n, k, 3 + (int)(rng() % 6),
+                    k + 1 + (int)(rng() % 4));
+    bad += !agree(p.text(i % 3, &rng), FAR);
+  }
+}
 
 // Structured shapes at n = 4..16, against the reference: each shape with
 // its sizes drawn at random (path lengths, layer widths, gadgets, grid

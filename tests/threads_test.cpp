@@ -102,7 +102,7 @@ TEST(Threads, AgreeWithOneThreadOnSearches) {
 // ThreadSanitizer build) no race; and a run that finishes with both, its
 // output as without.
 TEST(Threads, HaltAndProgressLine) {
-  std::ifstream f(SOURCE_DIR "/bench/hard/sparse-12-k21.txt");
+  std::ifstream f(SOURCE_DIR "/tests/random-both-2-n100-k10.txt");
   std::string in((std::istreambuf_iterator<char>(f)), {});
   Result cut = run(BLOCKREACH, in, nullptr,
                    with(threaded, {"-s", "--progress", "--time-limit=0.03"}));
