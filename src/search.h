@@ -295,12 +295,14 @@ template <int words, class N> struct Search {
   }
 
   // disjoint -- how many vertex-disjoint paths run from F to t through the
-  // vertices `in` (t not in F or in), counting at most `most`. Augmenting
+  // vertices `in` (t not in F or in), or with T to any vertex of T (t then
+  // -1), counting at most `most`. Augmenting
   // paths, found breadth first, in the graph where each vertex is an entry
   // and an exit joined by an arc of capacity one. busy: the vertices on a
   // path so far; pv[u]: the vertex before u on its path (0: u is its first,
   // in F); nx[u]: the one after u. Cost: O(most * n) set steps.
-  int disjoint(const Bits &F, const Bits &in, int t, int most) {
+  int disjoint(const Bits &F, const Bits &in, int t, int most,
+               const Bits *T = nullptr) {
     int s0[onstack ? 6 * cap : 1], *pv = scratch(s0, 6 * cap), flow = 0;
     int *nx = pv + cap, *q = nx + cap, *par = q + 2 * cap; // par, q: nodes
     // 2u (the entry of u) and 2u + 1 (its exit)
@@ -315,7 +317,8 @@ template <int words, class N> struct Search {
         if (!(x & 1)) { // from an entry: through u, or back along its path
           int y = !onu ? u : pv[u];
           if (y && !vx.has(y)) vx.add(y), par[2 * y + 1] = x, q[qt++] = 2 * y + 1;
-        } else if (V[u].has(t) && !(onu && nx[u] == t)) {
+        } else if ((T ? bool(V[u] & *T) : V[u].has(t)) &&
+                   !(onu && nx[u] == t)) {
           found = x;
         } else if (shortout(u)) { // the same, from u's list
           for (int y : out(u))
@@ -960,7 +963,8 @@ template <int words, class N> struct Search {
     farmore(Bits{}, Bits{}, Bits{}, k, 0);
     return !farlost;
   }
-  void farclose(Bits I, Bits X, const Bits &O, Bits F, int left, int last) {
+  void farclose(Bits I, Bits X, const Bits &O, Bits F, int left, int last,
+                bool fresh = false) {
     if (farlost) return;
     if (!(++farnodes & 1023) &&
         (halt.load(std::memory_order_relaxed) || clock::now() > farend ||
@@ -971,6 +975,13 @@ template <int words, class N> struct Search {
     if (c > left) return;
     X |= must, F &= ~must, left -= c;
     if (!F) return farmore(I, X, O, left, last);
+    // Closing I takes as many blocks as there are disjoint paths into it
+    // from vertex 1's successors and from O (Menger): O's vertices end
+    // reached or blocked, as vertex 1's do. Only where the frontier is
+    // more than the blocks left, as blocking it all closes I.
+    if (!fresh && popcount(F) > left &&
+        disjoint(D | O, all & ~X & ~I, -1, left + 1, &I) > left)
+      return;
     int x = first(F);
     Bits xb = Bits::bit(x), in = I | xb;
     farclose(in, X, O, (F & ~xb) | (P[x] & ~in & ~X), left, last);
@@ -991,7 +1002,7 @@ template <int words, class N> struct Search {
     if (left == 0) return;
     each(farcand & ~I & ~X & ~O & ~Bits::below(last + 1), [&](int v) {
       Bits vb = Bits::bit(v);
-      farclose(I | vb, X, O, P[v] & ~I & ~vb & ~X, left, v);
+      farclose(I | vb, X, O, P[v] & ~I & ~vb & ~X, left, v, true);
       O |= vb;
     });
   }
