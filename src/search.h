@@ -966,7 +966,7 @@ template <int words, class N> struct Search {
   void farclose(Bits I, Bits X, const Bits &O, Bits F, int left, int last,
                 bool fresh = false) {
     if (farlost) return;
-    if (!(++farnodes & 1023) &&
+    if (!(++farnodes & 63) &&
         (halt.load(std::memory_order_relaxed) || clock::now() > farend ||
          (farstop && farstop->load(std::memory_order_relaxed))))
       return void(farlost = true);
