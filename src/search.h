@@ -1332,6 +1332,7 @@ template <int words, class N> struct Search {
         std::atomic<bool> rstop{false}, fstop{false};
         Search f(*g);
         f.all = all, f.D = D, f.farkeep = farkeep, f.farstop = &fstop;
+        auto *was = giveup;
         giveup = &rstop, quitat = clock::time_point::max();
         std::atomic<int> who{0};
         threads(2, [&] {
@@ -1342,7 +1343,7 @@ template <int words, class N> struct Search {
             fstop = true;
           }
         });
-        giveup = nullptr, aborted = false;
+        giveup = was, aborted = false;
         if (farwon) {
           fart = f.fart, farfam = std::move(f.farfam);
           takefar(t);
