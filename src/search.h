@@ -978,15 +978,16 @@ template <int words, class N> struct Search {
     // Closing I takes as many blocks as there are disjoint paths into it
     // from vertex 1's successors and from O (Menger): O's vertices end
     // reached or blocked, as vertex 1's do. Only where the frontier is
-    // more than the blocks left (blocking it all closes I), and not at a
-    // target, whose closing mostly ends at once anyway: there it made
-    // random graphs at n = 200 twice as slow. It costs up to left + 1
-    // breadth-first passes, hundreds of nodes' time. Measured at k = 10,
-    // against none: layered graphs and fan-ins at n = 100 to 500 from over
-    // 20 s to 0.05 s or less, random graphs of 5 and 8 successors each at
-    // n = 500 from over 20 s to 4.5 and 1.0 s; grids and tori 2 to 3 times
-    // slower.
-    if (!fresh && popcount(F) > left &&
+    // more than 2 past the blocks left (at most that, it mostly closes, and
+    // blocking it all would), and not at a target, whose closing mostly
+    // ends at once anyway: there it made random graphs at n = 200 twice as
+    // slow. It costs up to left + 1 breadth-first passes, hundreds of
+    // nodes' time. Measured at k = 10, against none: layered graphs and
+    // fan-ins at n = 100 to 500 from over 20 s to 0.05 s or less, random
+    // graphs of 5 and 8 successors each at n = 500 from over 20 s to 2.8
+    // and 0.9 s; grids and tori up to twice as slow. From the frontier past
+    // the blocks left by 1 on, it took 10% to 60% longer.
+    if (!fresh && popcount(F) > left + 2 &&
         disjoint(D | O, all & ~X & ~I, -1, left + 1, &I) > left)
       return;
     int x = first(F);
