@@ -944,8 +944,8 @@ template <int words, class N> struct Search {
   // whole set cut off and so not a largest one; the other vertices they
   // cut off join I at once. Cost: the closed sets with at most k blocks,
   // times the n targets each tries; measured at k = 10, n = 200: random
-  // graphs of 8 successors each in 0.03 s (the search from vertex 1 ran
-  // past 8 s on 15 threads), 5 each in 7 s; so it gives up past `farend`
+  // graphs of 8 successors each in 0.05 s (the search from vertex 1 took
+  // 55 s on one thread), 5 each in 6 s; so it gives up past `farend`
   // (farlost).
   Bits farcand{};     // what may be cut off: reached from 1, not entered by it
   u64 farnodes = 0;
@@ -984,9 +984,9 @@ template <int words, class N> struct Search {
     // slow. It costs up to left + 1 breadth-first passes, hundreds of
     // nodes' time. Measured at k = 10, against none: layered graphs and
     // fan-ins at n = 100 to 500 from over 20 s to 0.05 s or less, random
-    // graphs of 5 and 8 successors each at n = 500 from over 20 s to 2.8
-    // and 0.9 s; grids and tori up to twice as slow. From the frontier past
-    // the blocks left by 1 on, it took 10% to 60% longer.
+    // graphs at n = 500, 8 successors each and 3 each both ways, from over
+    // 20 s to 0.9 and 2.8 s; grids and tori 2 to 3 times as slow. From the
+    // frontier past the blocks left by 1 on, it took 10% to 60% longer.
     if (!fresh && popcount(F) > left + 2 &&
         disjoint(D | O, all & ~X & ~I, -1, left + 1, &I) > left)
       return;
