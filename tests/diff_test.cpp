@@ -41,7 +41,8 @@ TEST(Differential, MediumGraphs) { sweep(2, 300, 13, 20); }
 
 // The search from the side of the vertices cut off, which the program
 // takes only where it is fast, on every search of the same problems.
-TEST(Differential, FarSideSmallGraphs) { sweep(3, 3000, 1, 12, FAR); }
+TEST(Differential, FarSideTinyGraphs) { sweep(3, 1500, 1, 8, FAR); }
+TEST(Differential, FarSideSmallGraphs) { sweep(6, 1500, 9, 12, FAR); }
 TEST(Differential, FarSideMediumGraphs) { sweep(4, 300, 13, 20, FAR); }
 
 // And where blocking cuts off few: random graphs of 3 to 8 successors
