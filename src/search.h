@@ -986,7 +986,7 @@ template <int words, class N> struct Search {
     // fan-ins at n = 100 to 500 from over 20 s to 0.05 s or less, random
     // graphs at n = 500, 8 successors each and 3 each both ways, from over
     // 20 s to 0.9 and 2.8 s; grids and tori 2 to 3 times as slow. From the
-    // frontier past the blocks left by 1 on, it took 10% to 60% longer.
+    // frontier past the blocks left by 1 on, it took 3% to 140% longer.
     if (!fresh && popcount(F) > left + 2 &&
         disjoint(D | O, all & ~X & ~I, -1, left + 1, &I) > left)
       return;
