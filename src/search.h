@@ -1303,6 +1303,7 @@ template <int words, class N> struct Search {
   // `left` to block, into t; with --part, only that part of the tree
   void search(const Bits &X, const Bits &F, int left, Tally *t) {
     top = t, checks = watching || giveup || diving || faring;
+    farwon = false; // of this search: later ones (-b's) may not take it
     if (partof) return part(X, F, left, t);
     started = clock::now();
     diveat = farat = started + std::chrono::milliseconds(threadsafter);
