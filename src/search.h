@@ -54,8 +54,9 @@ static constexpr bool plain = true;
 static constexpr bool plain = false;
 #endif
 // The build with BLOCKREACH_FARSIDE answers every search it can from the
-// other side (farside) alone, at once and without a time limit: a route
-// for the tests to the answers that farside gives only where it is fast.
+// other side (farside) alone, at once and without a time limit, in turns
+// of 64 nodes: a route for the tests to the answers that farside gives
+// only where it is fast, and to its resuming.
 #ifdef BLOCKREACH_FARSIDE
 static constexpr bool faronly = true;
 #else
@@ -945,28 +946,47 @@ template <int words, class N> struct Search {
   // cut off join I at once. Cost: the closed sets with at most k blocks,
   // times the n targets each tries; measured at k = 10, n = 200: random
   // graphs of 8 successors each in 0.05 s (the search from vertex 1 took
-  // 55 s on one thread), 5 each in 6 s; so it gives up past `farend`
-  // (farlost).
+  // 55 s on one thread), 5 each in 6 s; so it stops past `farend`
+  // (farlost), and a later call goes on where it stopped (farpath).
   Bits farcand{};     // what may be cut off: reached from 1, not entered by it
   u64 farnodes = 0;
   clock::time_point farend;
-  bool farlost = false;
+  bool farlost = false, farbegun = false, fargone = false;
   std::atomic<bool> *farstop = nullptr; // set when another route answered
   Tally fart;
   std::vector<Family> farfam;
   bool farkeep = false; // whether -b wants the families
+  // farpath -- where farside stopped: the choice of each node from there
+  // up to the first, innermost first (a target at farmore, 0 for I and 1
+  // for blocked at farclose). The next call takes that path down again,
+  // popping the choices, without the checks, records and siblings that
+  // the first pass made before it: the search and its tally are those of
+  // one call, as nothing it decides depends on the tally. A resumption
+  // costs a few steps a level of the path.
+  std::vector<int> farpath;
+  int farnext() {
+    int c = farpath.back();
+    farpath.pop_back();
+    return c;
+  }
+  void farmark(int c) {
+    if (!fargone) farpath.push_back(c);
+  }
+  // farside -- go on from where the last call stopped, until it answers
+  // (true) or `end`; fargone once its families outgrow famsmax
   bool farside(clock::time_point end) {
     farnodes = 0, farend = end, farlost = false;
-    fart = Tally{};
-    farfam.clear();
-    farcand = spread(Bits::bit(1), all | Bits::bit(1)) & all & ~D;
-    farmore(Bits{}, Bits{}, Bits{}, k, 0);
+    if (!farbegun) {
+      farbegun = true, fart = Tally{}, farfam.clear(), farpath.clear();
+      farcand = spread(Bits::bit(1), all | Bits::bit(1)) & all & ~D;
+    }
+    farmore(Bits{}, Bits{}, Bits{}, k, 0, !farpath.empty());
     return !farlost;
   }
   void farclose(Bits I, Bits X, const Bits &O, Bits F, int left, int last,
                 bool fresh = false) {
-    if (farlost) return;
-    if (!(++farnodes & 63) &&
+    bool again = !farpath.empty(); // on the way back to where it stopped
+    if (!again && !(++farnodes & 63) &&
         (halt.load(std::memory_order_relaxed) || clock::now() > farend ||
          (farstop && farstop->load(std::memory_order_relaxed))))
       return void(farlost = true);
@@ -974,7 +994,7 @@ template <int words, class N> struct Search {
     int c = popcount(must);
     if (c > left) return;
     X |= must, F &= ~must, left -= c;
-    if (!F) return farmore(I, X, O, left, last);
+    if (!F) return farmore(I, X, O, left, last, again);
     // Closing I takes as many blocks as there are disjoint paths into it
     // from vertex 1's successors and from O (Menger): O's vertices end
     // reached or blocked, as vertex 1's do. Only where the frontier is
@@ -987,30 +1007,43 @@ template <int words, class N> struct Search {
     // graphs at n = 500, 8 successors each and 3 each both ways, from over
     // 20 s to 0.9 and 2.8 s; grids and tori 2 to 3 times as slow. From the
     // frontier past the blocks left by 1 on, it took 3% to 140% longer.
-    if (!fresh && popcount(F) > left + 2 &&
+    if (!again && !fresh && popcount(F) > left + 2 &&
         disjoint(D | O, all & ~X & ~I, -1, left + 1, &I) > left)
       return;
-    int x = first(F);
+    int x = first(F), go = again ? farnext() : 0;
     Bits xb = Bits::bit(x), in = I | xb;
-    farclose(in, X, O, (F & ~xb) | (P[x] & ~in & ~X), left, last);
-    if (left > 0) farclose(I, X | xb, O, F & ~xb, left - 1, last);
+    if (go == 0) {
+      farclose(in, X, O, (F & ~xb) | (P[x] & ~in & ~X), left, last);
+      if (farlost) return farmark(0);
+    }
+    if (left > 0) {
+      farclose(I, X | xb, O, F & ~xb, left - 1, last);
+      if (farlost) return farmark(1);
+    }
   }
-  void farmore(Bits I, const Bits &X, Bits O, int left, int last) {
+  void farmore(Bits I, const Bits &X, Bits O, int left, int last,
+               bool again = false) {
     Bits cut = all & ~spread(Bits::bit(1), (all | Bits::bit(1)) & ~X) & ~X;
     if (cut & O) return;
     I |= cut;
     Bits rest = all & ~I & ~X;
     int r = n - 1 - k - popcount(I);
-    if (N w = C(popcount(rest), left); r <= fart.best && !zero(w)) {
+    if (N w = C(popcount(rest), left); !again && r <= fart.best && !zero(w)) {
       if (r < fart.best) farfam.clear();
       record(&fart, r, w, X | lowest(rest, left), X | some(rest, left));
-      if (farkeep && farfam.size() >= famsmax) return void(farlost = true);
+      if (farkeep && farfam.size() >= famsmax)
+        return void(farlost = fargone = true);
       if (farkeep) farfam.push_back({X, rest, Bits{}, left, 0, r});
     }
     if (left == 0) return;
+    int from = again ? farnext() : 0; // the targets below it are done
     each(farcand & ~I & ~X & ~O & ~Bits::below(last + 1), [&](int v) {
       Bits vb = Bits::bit(v);
-      farclose(I | vb, X, O, P[v] & ~I & ~vb & ~X, left, v, true);
+      if (farlost) return;
+      if (v >= from) {
+        farclose(I | vb, X, O, P[v] & ~I & ~vb & ~X, left, v, true);
+        if (farlost) return farmark(v);
+      }
       O |= vb;
     });
   }
@@ -1249,21 +1282,22 @@ template <int words, class N> struct Search {
   }
 
   // On one thread, the search from the other side (farside) takes turns
-  // with this one: from threadsafter on, an eighth of the time taken so
-  // far, each try about 4 times later than the last, until it answers,
-  // which ends this search (farwon, aborted). So it costs at most about an
-  // eighth more where it gives up every time, and answers within about 40
-  // times its own time where it would. With threads, it runs on one of
+  // with this one: from threadsafter on, a sixteenth of the time taken so
+  // far, then a wait of 7 times as long as that turn took, each turn going
+  // on where the last stopped, until it answers, which ends this search
+  // (farwon, aborted). So it takes an eighth of the time: where it never
+  // answers, the search takes 8/7 of its own time, and where it does, it
+  // answers within about 8 times its own. With threads, it runs on one of
   // its own beside them (search).
   bool faring = false, farwon = false;
   clock::time_point farat;
   void tryfar() {
     auto now = clock::now();
-    if (now < farat) return;
-    if (farside(now + (now - started) / 8))
-      farwon = true, aborted = true;
-    else
-      farat = now + 3 * (now - started);
+    if (now < farat || fargone) return;
+    if (farside(now + (now - started) / 16))
+      return void(farwon = aborted = true);
+    auto took = clock::now() - now;
+    farat = now + 8 * took;
   }
 
   // tick -- every 256 nodes where checks is set: the best count shared
@@ -1304,11 +1338,15 @@ template <int words, class N> struct Search {
   void search(const Bits &X, const Bits &F, int left, Tally *t) {
     top = t, checks = watching || giveup || diving || faring;
     farwon = false; // of this search: later ones (-b's) may not take it
+    farbegun = fargone = false;
     if (partof) return part(X, F, left, t);
     started = clock::now();
     diveat = farat = started + std::chrono::milliseconds(threadsafter);
-    if (faronly && faring && farside(clock::time_point::max()))
-      return takefar(t);
+    // the far build's turns end at their first look at the clock, every
+    // 64 nodes, so that each answer is also one resumed all the way
+    if (faronly && faring)
+      while (!fargone && !halt.load(std::memory_order_relaxed))
+        if (farside(clock::now())) return takefar(t);
     if (jobs <= 1) {
       grow(all, Bits{}, X, F, Bits{}, left, 0, t);
       if (farwon) takefar(t);
