@@ -953,6 +953,7 @@ template <int words, class N> struct Search {
   clock::time_point farend;
   bool farlost = false, farbegun = false, fargone = false;
   std::atomic<bool> *farstop = nullptr; // set when another route answered
+  std::atomic<int> *farknown = nullptr; // the best count farside has found
   Tally fart;
   std::vector<Family> farfam;
   bool farkeep = false; // whether -b wants the families
@@ -1031,6 +1032,8 @@ template <int words, class N> struct Search {
     if (N w = C(popcount(rest), left); !again && r <= fart.best && !zero(w)) {
       if (r < fart.best) farfam.clear();
       record(&fart, r, w, X | lowest(rest, left), X | some(rest, left));
+      for (int b = farknown ? farknown->load() : r; r < b;)
+        if (farknown->compare_exchange_weak(b, r)) break;
       if (farkeep && farfam.size() >= famsmax)
         return void(farlost = fargone = true);
       if (farkeep) farfam.push_back({X, rest, Bits{}, left, 0, r});
@@ -1298,6 +1301,8 @@ template <int words, class N> struct Search {
       return void(farwon = aborted = true);
     auto took = clock::now() - now;
     farat = now + 8 * took;
+    if (fart.best < top->best) // some set gives it: cut by it, as sharebest
+      top->best = fart.best, top->ways = 0, top->some = Bits{};
   }
 
   // tick -- every 256 nodes where checks is set: the best count shared
@@ -1320,6 +1325,7 @@ template <int words, class N> struct Search {
   // drop them in the merge.
   void sharebest(Tally *t) {
     int b = pool->known.load(std::memory_order_relaxed);
+    if (farknown) b = std::min(b, farknown->load(std::memory_order_relaxed));
     if (b < t->best) t->best = b, t->ways = 0, t->some = Bits{};
     while (t->best < b && !pool->known.compare_exchange_weak(b, t->best)) {
     }
@@ -1370,8 +1376,10 @@ template <int words, class N> struct Search {
         // the threads and farside side by side: the first to answer
         // stops the other
         std::atomic<bool> rstop{false}, fstop{false};
+        std::atomic<int> known{nobest};
         Search f(*g);
         f.all = all, f.D = D, f.farkeep = farkeep, f.farstop = &fstop;
+        f.farknown = farknown = &known;
         auto *was = giveup;
         giveup = &rstop, quitat = clock::time_point::max();
         std::atomic<int> who{0};
@@ -1383,11 +1391,9 @@ template <int words, class N> struct Search {
             fstop = true;
           }
         });
-        giveup = was, aborted = false;
-        if (farwon) {
-          fart = f.fart, farfam = std::move(f.farfam);
-          takefar(t);
-        }
+        giveup = was, aborted = false, farknown = nullptr;
+        fart = f.fart; // for the stop line, if that is how it ends
+        if (farwon) farfam = std::move(f.farfam), takefar(t);
       }
     }
     if (mydone != 0) done += mydone, mydone = 0;
@@ -1504,7 +1510,7 @@ template <int words, class N> struct Search {
       w.pool = &p;
       w.checks = true, w.measuring = measuring, w.lf = lf; // see sharebest
       w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
-      w.lpon = lpon;
+      w.lpon = lpon, w.farknown = farknown;
       std::vector<Family> kept;
       if (fam) w.fam = &kept;
       int id = ids++;
@@ -1826,8 +1832,8 @@ template <int words, class N> struct Search {
 
   // stop -- what a halted search knows: the least bound of the branches
   // it left (none of their counts can be smaller) or of the count it
-  // found, and the best set it has seen, from its tally or greedy's g,
-  // counted anew
+  // found, and the best set it has seen, from its tally, farside's or
+  // greedy's g, counted anew
   [[noreturn]] void stop(const Tally &t, const Bits &g) {
     int lo = std::min(t.best, lowpending) + 1, hi = nobest;
     Bits S{};
@@ -1836,6 +1842,7 @@ template <int words, class N> struct Search {
       if (c < hi || (c == hi && (lowbit(s ^ S) & s))) hi = c, S = s;
     };
     if (!zero(t.ways)) seen(t.first);
+    if (!zero(fart.ways)) seen(fart.first);
     if (!plain) seen(g);
     lo = std::min(lo, hi);
     std::string what = "the smallest reach count is ";
