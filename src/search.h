@@ -1285,19 +1285,23 @@ template <int words, class N> struct Search {
   }
 
   // On one thread, the search from the other side (farside) takes turns
-  // with this one: from threadsafter on, a sixteenth of the time taken so
+  // with this one: from threadsafter on, an eighth of the time taken so
   // far, then a wait of 7 times as long as that turn took, each turn going
   // on where the last stopped, until it answers, which ends this search
   // (farwon, aborted). So it takes an eighth of the time: where it never
   // answers, the search takes 8/7 of its own time, and where it does, it
-  // answers within about 8 times its own. With threads, it runs on one of
-  // its own beside them (search).
+  // answers within about 8 times its own. Each turn is about twice as long
+  // as the last, so a resumption costs nothing that shows; the first, as
+  // long as it is, settles at once what farside answers in a few ms (the
+  // slowest inputs at n <= 54: with a first turn half as long, searches of
+  // 15 to 20 ms took a third longer). With threads, it runs on one of its
+  // own beside them (search).
   bool faring = false, farwon = false;
   clock::time_point farat;
   void tryfar() {
     auto now = clock::now();
     if (now < farat || fargone) return;
-    if (farside(now + (now - started) / 16))
+    if (farside(now + (now - started) / 8))
       return void(farwon = aborted = true);
     auto took = clock::now() - now;
     farat = now + 8 * took;
