@@ -1300,7 +1300,9 @@ template <int words, class N> struct Search {
   clock::time_point farat;
   void tryfar() {
     auto now = clock::now();
-    if (now < farat || fargone) return;
+    // once it has answered, the ticks of the search unwinding after it
+    // must not start it again: its tally would count each set twice
+    if (farwon || now < farat || fargone) return;
     if (farside(now + (now - started) / 8))
       return void(farwon = aborted = true);
     auto took = clock::now() - now;

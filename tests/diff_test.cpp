@@ -58,6 +58,22 @@ TEST(Differential, FarSideDenseGraphs) {
   }
 }
 
+// A win from the other side in its turns on one thread, where the search
+// from vertex 1 is some hundreds of levels deep when it comes (random, 12
+// successors each, n = 2000, k = 9): the tally counts each set once, as
+// the far build's does. The ticks of the search unwinding after the win
+// must not start another turn, whose pass would add every set again
+// (`1988 7` for `1988 4`).
+TEST(Differential, FarSideWinOnOneThreadCountsOnce) {
+  std::mt19937_64 rng(1);
+  std::string in = gen(rng, Sparse, 2000, 9, 12, 14).text(0);
+  Result far = run(FAR, in, nullptr, {"-s"});
+  Result one = run(BLOCKREACH, in, nullptr, {"-s", "-j", "1"});
+  EXPECT_EQ(far.out, "1988 4");
+  EXPECT_EQ(one.out, far.out);
+  EXPECT_EQ(one.status, 0);
+}
+
 // Structured shapes at n = 4..16, against the reference: each shape with
 // its sizes drawn at random (path lengths, layer widths, gadgets, grid
 // widths), k from 0 to n - 1 so that both isolating and searching cases
