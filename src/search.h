@@ -165,10 +165,19 @@ template <int words, class N> struct Search {
   static void record(Tally *t, int r, const N &w, const Bits &S,
                      const Bits &M) {
     if (zero(w) || r > t->best) return;
-    if (r < t->best) t->best = r, t->ways = 0, t->some = Bits{};
+    if (r < t->best) setbest(t, r);
     Bits d = S ^ t->first;
     if (zero(t->ways) || (lowbit(d) & S)) t->first = S;
     t->ways += w, t->some |= M;
+  }
+  // setbest -- t's best count lowered to b: its sets of a larger one go
+  static void setbest(Tally *t, int b) {
+    t->best = b, t->ways = 0, t->some = Bits{};
+  }
+  // lower -- a best count shared between threads lowered to b, if larger
+  static void lower(std::atomic<int> &a, int b) {
+    for (int c = a.load(); b < c;)
+      if (a.compare_exchange_weak(c, b)) break;
   }
 
   // Collecting the sets of the smallest count, for -b (see collected):
@@ -1030,10 +1039,9 @@ template <int words, class N> struct Search {
     Bits rest = all & ~I & ~X;
     int r = n - 1 - k - popcount(I);
     if (N w = C(popcount(rest), left); !again && r <= fart.best && !zero(w)) {
+      if (r < fart.best && farknown) lower(*farknown, r);
       if (r < fart.best) farfam.clear();
       record(&fart, r, w, X | lowest(rest, left), X | some(rest, left));
-      for (int b = farknown ? farknown->load() : r; r < b;)
-        if (farknown->compare_exchange_weak(b, r)) break;
       if (farkeep && farfam.size() >= famsmax)
         return void(farlost = fargone = true);
       if (farkeep) farfam.push_back({X, rest, Bits{}, left, 0, r});
@@ -1281,7 +1289,7 @@ template <int words, class N> struct Search {
     }
     diving = false;
     if (c < t->best)
-      t->best = divebest = c, t->ways = 0, t->some = Bits{}, diveset = S;
+      setbest(t, c), divebest = c, diveset = S;
   }
 
   // On one thread, the search from the other side (farside) takes turns
@@ -1305,10 +1313,9 @@ template <int words, class N> struct Search {
     if (farwon || now < farat || fargone) return;
     if (farside(now + (now - started) / 8))
       return void(farwon = aborted = true);
-    auto took = clock::now() - now;
-    farat = now + 8 * took;
+    farat = now + 8 * (clock::now() - now); // the turn, and 7 times it
     if (fart.best < top->best) // some set gives it: cut by it, as sharebest
-      top->best = fart.best, top->ways = 0, top->some = Bits{};
+      setbest(top, fart.best);
   }
 
   // tick -- every 256 nodes where checks is set: the best count shared
@@ -1332,9 +1339,8 @@ template <int words, class N> struct Search {
   void sharebest(Tally *t) {
     int b = pool->known.load(std::memory_order_relaxed);
     if (farknown) b = std::min(b, farknown->load(std::memory_order_relaxed));
-    if (b < t->best) t->best = b, t->ways = 0, t->some = Bits{};
-    while (t->best < b && !pool->known.compare_exchange_weak(b, t->best)) {
-    }
+    if (b < t->best) setbest(t, b);
+    lower(pool->known, t->best);
   }
   void publish() {
     int b = top->best;
@@ -1541,8 +1547,7 @@ template <int words, class N> struct Search {
         w.top = &o;
         w.grow(all, s.R, s.X, s.F, s.Q, s.left, s.depth, &o, s.lb);
         if (measuring && s.depth > measuredepth) w.settle(s.R, s.X, s.left);
-        for (int b = p.known.load(); o.best < b;)
-          if (p.known.compare_exchange_weak(b, o.best)) break;
+        lower(p.known, o.best);
         record(&mine, o.best, o.ways, o.first, o.some);
         if (watching) w.top = &mine, w.acc = nullptr, w.publish(), w.acc = &mine;
         lock.lock();
