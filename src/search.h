@@ -613,6 +613,7 @@ template <int words, class N> struct Search {
       room += sz;
     }
     if (halt.load(std::memory_order_relaxed)) return pend(t, nodebound), true;
+    if (aborted) return true; // see grow
     record(t, r + T[left].best, T[left].ways, X | T[left].first,
            X | T[left].some);
     if (t == top && !zero(T[left].ways))
@@ -911,12 +912,16 @@ template <int words, class N> struct Search {
     if (halt.load(std::memory_order_relaxed))
       return pend(t, std::max(lb, bound(U, R, X, F, Q, left)));
     if (checks && !(++ticks & 255)) tick(t);
-    if (aborted || (giveup && giveup->load(std::memory_order_relaxed))) return;
+    if (aborted || (giveup && giveup->load(std::memory_order_relaxed)))
+      return unfinished(t, R, X, F, Q, left, depth, lb);
     Bits seen;
     bool counted = measuring && t == top && depth <= measuredepth;
     int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t, from)
                     : nodeout(U, R, X, F, Q, seen, left, depth, t, from);
     if (u < 0) {
+      // pieces stopped part way (they record nothing then): the node
+      // again, from what it has found, which holds in the whole branch
+      if (aborted) return unfinished(t, R, X, F, Q, left, depth, lb);
       if (counted) settle(R, X, left);
       return;
     }
@@ -931,7 +936,7 @@ template <int words, class N> struct Search {
     grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t, b,
          u);
     if (!give) grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b, u);
-    if (counted && depth == measuredepth) settle(R, X, left);
+    if (counted && depth == measuredepth && !aborted) settle(R, X, left);
   }
 
   // farside -- the search from the other side, for graphs where k blocks
@@ -1196,11 +1201,18 @@ template <int words, class N> struct Search {
     return u;
   }
 
+  // Task -- a subtree to search: grow's arguments, lb its bound
+  struct Task {
+    Bits R, X, F, Q;
+    int left, depth, lb;
+  };
+
   // A search on one thread first, and on `jobs` threads once it has run
-  // threadsafter ms: then it stops (timing, until, aborted) and starts
-  // again split into subtrees, each tallied alone and the tallies merged
-  // by record, which is exact in any order (the smallest count, the ways
-  // of it summed, the lexicographically first set, the vertices in any).
+  // threadsafter ms: then it stops (timing, until, aborted), and the
+  // branches it had not finished go on as subtrees on the threads (see
+  // unfinished), each tallied alone and the tallies merged by record,
+  // which is exact in any order (the smallest count, the ways of it
+  // summed, the lexicographically first set, the vertices in any).
   bool timing = false, aborted = false;
   bool checks = false; // whether grow calls tick: timing, watching,
                        // diving, on runtasks' threads, or a search that
@@ -1219,6 +1231,21 @@ template <int words, class N> struct Search {
   // pend -- a branch of bound lb left undone by a halt
   void pend(const Tally *t, int lb) {
     if (t == top) lowpending = std::min(lowpending, lb);
+  }
+  // unfinished -- a branch of the search that the stop at threadsafter
+  // left undone, as a subtree for the threads: the branch where the stop
+  // came, then, as the search unwinds, each blocking side not yet begun,
+  // deepest first. With what the search tallied before the stop, they
+  // hold every blocking set once. So the threads go on where the one
+  // thread was, with its best count, rather than open the tree again
+  // from the root: a relabelled grid at n = 392, k = 45, had its top
+  // nodes' bounds (tens of ms) taken again on each thread, and met its
+  // best counts 150 ms later than on one thread.
+  std::vector<Task> *undone = nullptr; // while the first phase runs
+  void unfinished(const Tally *t, const Bits &R, const Bits &X, const Bits &F,
+                  const Bits &Q, int left, int depth, int lb) {
+    if (undone && t == top && aborted)
+      undone->push_back({R, X, F, Q, left, depth, lb});
   }
 
   // bound -- node's lower bounds for a branch of grow, without its
@@ -1370,20 +1397,16 @@ template <int words, class N> struct Search {
       if (farwon) takefar(t);
       return;
     }
-    Tally t0 = *t;
-    timing = checks = true, aborted = false;
+    std::vector<Task> rest; // what the first phase leaves (unfinished)
+    timing = checks = true, aborted = false, undone = &rest;
     until = clock::now() + std::chrono::milliseconds(threadsafter);
     grow(all, Bits{}, X, F, Bits{}, left, 0, t);
-    timing = false, checks = watching || giveup;
+    timing = false, checks = watching || giveup, undone = nullptr;
     if (farwon) return takefar(t);
     if (aborted && !(giveup && *giveup)) {
-      // the best count found so far stays, to cut by: some set gives it
-      t0.best = std::min(t0.best, t->best);
-      *t = t0, aborted = false, lowpending = nobest;
-      if (fam) fam->clear(), piecesat = nobest, famfull = false;
-      if (measuring) done = 0, mydone = 0;
+      aborted = false; // t keeps what the first phase finished
       if (!faring) {
-        runtasks(widest(X, F, left, t, 4 * std::size_t(jobs)), t);
+        runtasks(std::move(rest), t);
       } else {
         // the threads and farside side by side: the first to answer
         // stops the other
@@ -1399,7 +1422,7 @@ template <int words, class N> struct Search {
           if (who++ == 0) {
             if ((farwon = f.farside(clock::time_point::max()))) rstop = true;
           } else {
-            runtasks(widest(X, F, left, t, 4 * std::size_t(jobs)), t);
+            runtasks(std::move(rest), t);
             fstop = true;
           }
         });
@@ -1416,12 +1439,6 @@ template <int words, class N> struct Search {
     *t = fart, aborted = false, lowpending = nobest;
     if (fam) *fam = std::move(farfam), piecesat = nobest, famfull = false;
   }
-
-  // Task -- a subtree to search: grow's arguments, lb its bound
-  struct Task {
-    Bits R, X, F, Q;
-    int left, depth, lb;
-  };
 
   // part -- the search's part partno of partof: the tree opened the same
   // way in every part (widest), and its subtrees dealt out, the largest

@@ -97,6 +97,32 @@ TEST(Threads, AgreeWithOneThreadOnSearches) {
   }
 }
 
+// Three pieces of random sparse graphs, each entered 4 to 6 times from
+// vertex 1: the search splits them at the root, and solving them takes
+// more than the first tick, so the threads, started at once, begin where
+// the one thread stopped inside them. That branch must be searched again
+// whole, and what the pieces had tallied of it left out.
+TEST(Threads, TakeOverInsidePieces) {
+  std::mt19937_64 rng(15);
+  int bad = 0;
+  for (int i = 0; i < 300 && bad < 5; i++) {
+    int s = 16 + (int)(rng() % 7);
+    Problem p{1 + 3 * s, 0, {}};
+    for (int q = 0, base = 2; q < 3; q++, base += s) {
+      for (int e = 0, in = 4 + (int)(rng() % 3); e < in; e++)
+        p.edges.push_back({1, base + e});
+      for (int v = 0; v < s; v++)
+        for (int j = 0; j < 2; j++)
+          if (int u = (int)(rng() % s); u != v)
+            p.edges.push_back({base + v, base + u});
+    }
+    p.k = succ1(p) - 2 - (int)(rng() % 5);
+    std::string in = p.text(0);
+    bad += !same(BLOCKREACH, {"-j", "1", "-s"}, with(threaded, {"-s"}), in);
+    bad += !same(BLOCKREACH, {"-j", "1", "-b"}, with(threaded, {"-b"}), in);
+  }
+}
+
 // Threads halted by the deadline while the watch reads what they publish
 // for the progress line: the stop line, status 3, and (in the
 // ThreadSanitizer build) no race; and a run that finishes with both, its
