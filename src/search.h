@@ -1406,7 +1406,7 @@ template <int words, class N> struct Search {
     if (aborted && !(giveup && *giveup)) {
       aborted = false; // t keeps what the first phase finished
       if (!faring) {
-        runtasks(std::move(rest), t);
+        runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t);
       } else {
         // the threads and farside side by side: the first to answer
         // stops the other
@@ -1422,7 +1422,7 @@ template <int words, class N> struct Search {
           if (who++ == 0) {
             if ((farwon = f.farside(clock::time_point::max()))) rstop = true;
           } else {
-            runtasks(std::move(rest), t);
+            runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t);
             fstop = true;
           }
         });
@@ -1450,7 +1450,9 @@ template <int words, class N> struct Search {
   // the tallies is exact.
   void part(const Bits &X, const Bits &F, int left, Tally *t) {
     Tally t0 = *t;
-    std::vector<Task> all = widest(X, F, left, t, 16 * std::size_t(partof)), mine;
+    std::vector<Task> all = widest({{Bits{}, X, F, Bits{}, left, 0, 0}}, t,
+                                   16 * std::size_t(partof)),
+                      mine;
     if (partno != 1) t0.best = t->best, *t = t0;
     std::vector<double> load(partof, 0);
     for (const Task &s : all) { // all is largest first
@@ -1468,15 +1470,16 @@ template <int words, class N> struct Search {
            std::lgamma(u - s.left + 1);
   }
 
-  // widest -- the tree opened from the root, the subtree of the most
-  // blocking sets first, tallying what its top nodes settle into t, until
-  // `want` subtrees are open (or 8 want nodes have been opened); returns
-  // them, the largest first, ties in the order they were opened. Cost: a
-  // node each, and a pass over the open subtrees for each.
-  std::vector<Task> widest(const Bits &X, const Bits &F, int left, Tally *t,
-                           std::size_t want) {
-    std::vector<Task> open{{Bits{}, X, F, Bits{}, left, 0, 0}};
-    std::vector<double> size{sets(open[0])};
+  // widest -- the subtrees `open` opened further, the one of the most
+  // blocking sets first, tallying what their top nodes settle into t,
+  // until `want` subtrees are open (or 8 want nodes have been opened);
+  // returns them, the largest first, ties in the order they came, or with
+  // `inplace` in the order given, each opened one's two sides where it
+  // was. Cost: a node each, and a pass over the open subtrees for each.
+  std::vector<Task> widest(std::vector<Task> open, Tally *t, std::size_t want,
+                           bool inplace = false) {
+    std::vector<double> size;
+    for (const Task &s : open) size.push_back(sets(s));
     for (std::size_t step = 0; !open.empty() && open.size() < want && step < 8 * want;
          step++) {
       std::size_t i = std::max_element(size.begin(), size.end()) - size.begin();
@@ -1489,12 +1492,14 @@ template <int words, class N> struct Search {
         continue;
       }
       Bits v = Bits::bit(u);
-      open.push_back({s.R | v, s.X, (s.F & ~v) | (V[u] & ~seen), s.Q & ~v,
-                      s.left, s.depth + 1, nb});
-      open.push_back(
-          {s.R, s.X | v, s.F & ~v, s.Q & ~v, s.left - 1, s.depth + 1, nb});
-      size.push_back(sets(open[open.size() - 2])), size.push_back(sets(open.back()));
+      Task two[] = {{s.R | v, s.X, (s.F & ~v) | (V[u] & ~seen), s.Q & ~v,
+                     s.left, s.depth + 1, nb},
+                    {s.R, s.X | v, s.F & ~v, s.Q & ~v, s.left - 1, s.depth + 1, nb}};
+      std::size_t at = inplace ? i : open.size();
+      open.insert(open.begin() + at, two, two + 2);
+      size.insert(size.begin() + at, {sets(two[0]), sets(two[1])});
     }
+    if (inplace) return open;
     std::vector<std::size_t> by(open.size());
     std::iota(by.begin(), by.end(), 0);
     std::stable_sort(by.begin(), by.end(),
