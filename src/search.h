@@ -1240,7 +1240,11 @@ template <int words, class N> struct Search {
   // thread was, with its best count, rather than open the tree again
   // from the root: a relabelled grid at n = 392, k = 45, had its top
   // nodes' bounds (tens of ms) taken again on each thread, and met its
-  // best counts 150 ms later than on one thread.
+  // best counts 150 ms later than on one thread (15 threads: 0.52 s ->
+  // 0.17 s, one thread 0.36 s). The largest are opened further in place
+  // (widest), so that each thread starts on a large one; sorted by size
+  // instead, the branches near where the search stopped, which held its
+  // better counts, came last, and the grid took more than 10 s.
   std::vector<Task> *undone = nullptr; // while the first phase runs
   void unfinished(const Tally *t, const Bits &R, const Bits &X, const Bits &F,
                   const Bits &Q, int left, int depth, int lb) {
