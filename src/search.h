@@ -1076,11 +1076,20 @@ template <int words, class N> struct Search {
   // by the share that cut times the size of a subtree there, measured as
   // the search went, 2 to 4 times. The cut stays exact whichever nodes
   // take it.
+  // The bounds that cut nothing are held to 10 ms and an eighth of the
+  // time the search has taken (lpidle): at n = 10000, k = 2, each of the
+  // 63 took 60 ms and none cut, 40% of the search. Those that cut are not
+  // counted, and at n <= 54, where a bound takes 0.1 ms, the 10 ms leave
+  // every node that asks its bound (an eighth alone made searches of 10
+  // to 50 ms up to a fifth slower).
   static constexpr int lpdepths = 64;
   unsigned lpmet[lpdepths] = {}; // nodes that asked at each depth
   bool lpon = false; // from the dive on
+  clock::duration lpidle{}; // in bounds that cut nothing
   bool firstlp(int depth) {
-    return lpon && depth < lpdepths && ++lpmet[depth] <= 2;
+    using namespace std::chrono_literals;
+    return lpon && depth < lpdepths && ++lpmet[depth] <= 2 &&
+           8 * lpidle <= clock::now() - started + 80ms;
   }
 
   // oneway -- the vertices x of L whose one way in is from a reached
@@ -1166,9 +1175,10 @@ template <int words, class N> struct Search {
     int goal = t->best == nobest ? nobest : t->best - r;
     if ((nb = r + trees(seen, F, left, goal)) > t->best) return -1;
     if (!plain && firstlp(depth)) {
+      auto was = clock::now();
       int lb = r + lagrange(F, spread(F, rest), left);
       if (lb > t->best) return -1;
-      nb = std::max(nb, lb);
+      nb = std::max(nb, lb), lpidle += clock::now() - was;
     }
     if (!plain && left == 1) return dominated(X, F, rest, free, r, t), -1;
     if (!plain && depth < forcedepth)
@@ -1389,7 +1399,7 @@ template <int words, class N> struct Search {
     farwon = false; // of this search: later ones (-b's) may not take it
     farbegun = fargone = false;
     if (partof) return part(X, F, left, t);
-    started = clock::now();
+    started = clock::now(), lpidle = {};
     diveat = farat = started + std::chrono::milliseconds(threadsafter);
     // the far build's turns end at their first look at the clock, every
     // 64 nodes, so that each answer is also one resumed all the way
