@@ -916,6 +916,7 @@ template <int words, class N> struct Search {
       return unfinished(t, R, X, F, Q, left, depth, lb);
     Bits seen;
     bool counted = measuring && t == top && depth <= measuredepth;
+    std::size_t before = undone ? undone->size() : 0; // see settleleft
     int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t, from)
                     : nodeout(U, R, X, F, Q, seen, left, depth, t, from);
     if (u < 0) {
@@ -936,7 +937,7 @@ template <int words, class N> struct Search {
     grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t, b,
          u);
     if (!give) grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b, u);
-    if (counted && depth == measuredepth && !aborted) settle(R, X, left);
+    if (counted && depth == measuredepth) settleleft(R, X, left, before);
   }
 
   // farside -- the search from the other side, for graphs where k blocks
@@ -1291,6 +1292,16 @@ template <int words, class N> struct Search {
   }
   void settle(const Bits &R, const Bits &X, int left) {
     if (!halt.load(std::memory_order_relaxed)) mydone += share(R, X, left);
+  }
+  // settleleft -- settle a branch at measuredepth as it ends, but for the
+  // subtrees a stop at threadsafter left in it (undone from entry `from`
+  // on), which the threads count as they finish them
+  void settleleft(const Bits &R, const Bits &X, int left, std::size_t from) {
+    if (!aborted) return settle(R, X, left);
+    double s = share(R, X, left);
+    for (std::size_t i = from; undone && i < undone->size(); i++)
+      s -= share((*undone)[i].R, (*undone)[i].X, (*undone)[i].left);
+    if (!halt.load(std::memory_order_relaxed)) mydone += s;
   }
   void measure() {
     lf.assign(n + 1, 0);
