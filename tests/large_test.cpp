@@ -45,8 +45,8 @@ Problem fit(Problem p, double budget) {
 
 // agree -- the program and the reference on one input, in the default
 // mode and with -b; false, with the input reported, when they differ
-bool agree(const std::string &in) {
-  std::string d = differ(REFERENCE, BLOCKREACH, in);
+bool agree(const std::string &in, const char *exe = BLOCKREACH) {
+  std::string d = differ(REFERENCE, exe, in);
   if (!d.empty()) ADD_FAILURE() << d;
   return d.empty();
 }
@@ -78,6 +78,23 @@ TEST(LargeRandom, AgreesWithReference) {
         rng() % 4 ? std::max(0, std::min(k, 3) - 1 + (int)(rng() % 5)) : -1;
     Problem p = fit(gen(rng, fam, n, k, 1 + (int)(rng() % 4), hub), 2e7);
     bad += !agree(p.text(i % 3, &rng));
+  }
+}
+
+// The search from the side of the vertices cut off, alone (the far
+// build), where its sets are of several words: random graphs of 1 to 8
+// successors each at n = 55..520, vertex 1 with more than k, k = 1..3, so
+// that every answer is searched; the sparse ones leave vertices that
+// vertex 1 never reaches, which every blocking set cuts off.
+TEST(LargeRandom, FarSideAgreesWithReference) {
+  std::mt19937_64 rng(56);
+  int bad = 0;
+  for (int i = 0; i < 80 && bad < 5; i++) {
+    int n = i % 2 ? sizes[rng() % 21] : 55 + (int)(rng() % 466);
+    int k = 1 + (int)(rng() % 3), deg = 1 + (int)(rng() % 8);
+    Problem p = gen(rng, i % 3 ? Sparse : Messy, n, k, deg,
+                    k + 1 + (int)(rng() % 4));
+    bad += !agree(fit(p, 2e7).text(i % 3, &rng), FAR);
   }
 }
 
