@@ -968,6 +968,8 @@ template <int words, class N> struct Search {
   clock::time_point farend;
   bool farlost = false, farbegun = false, fargone = false;
   std::atomic<bool> *farstop = nullptr; // set when another route answered
+  std::atomic<bool> *farquit = nullptr; // set when a fellow of farmany stopped
+  std::size_t farmax = famsmax; // the families it may keep (farmany's share)
   std::atomic<int> *farknown = nullptr; // the best count farside has found
   Tally fart;
   std::vector<Family> farfam;
@@ -1004,7 +1006,8 @@ template <int words, class N> struct Search {
     bool again = !farpath.empty(); // on the way back to where it stopped
     if (!again && !(++farnodes & 63) &&
         (halt.load(std::memory_order_relaxed) || clock::now() > farend ||
-         (farstop && farstop->load(std::memory_order_relaxed))))
+         (farstop && farstop->load(std::memory_order_relaxed)) ||
+         (farquit && farquit->load(std::memory_order_relaxed))))
       return void(farlost = true);
     Bits must = F & ~(farcand & ~O); // may not join I: blocked
     int c = popcount(must);
@@ -1079,7 +1082,7 @@ template <int words, class N> struct Search {
     return all & ~spread(Bits::bit(1), (all | Bits::bit(1)) & ~X) & ~X;
   }
   void farmore(Bits I, const Bits &X, Bits O, int left, int last,
-               bool again = false) {
+               bool again = false, bool targets = true) {
     Bits cut = farcut(I, X);
     if (cut & O) return;
     I |= cut;
@@ -1089,11 +1092,11 @@ template <int words, class N> struct Search {
       if (r < fart.best && farknown) lower(*farknown, r);
       if (r < fart.best) farfam.clear();
       record(&fart, r, w, X | lowest(rest, left), X | some(rest, left));
-      if (farkeep && farfam.size() >= famsmax)
+      if (farkeep && farfam.size() >= farmax)
         return void(farlost = fargone = true);
       if (farkeep) farfam.push_back({X, rest, Bits{}, left, 0, r});
     }
-    if (left == 0) return;
+    if (left == 0 || !targets) return;
     int from = again ? farnext() : 0; // the targets below it are done
     each(farcand & ~I & ~X & ~O & ~Bits::below(last + 1), [&](int v) {
       Bits vb = Bits::bit(v);
@@ -1104,6 +1107,74 @@ template <int words, class N> struct Search {
       }
       O |= vb;
     });
+  }
+
+  // farmany -- farside to its end on threads of its own, beside the
+  // threads of the search from vertex 1: one from the start, and `more`
+  // more from `after` on, unless it has answered by then or `wake` says the
+  // other route has. Each takes the next target of the first level, with
+  // the targets below it passed over (O), as farmore's loop would, into a
+  // tally and families of its own; every closed set is built under one
+  // target, so the tallies merged are those of one pass. The far side has
+  // no bound that depends on the count found, so no thread's share
+  // depends on another's. The first answers of a hard search come from
+  // the vertex 1 side as often as from this one, so it gets more threads
+  // only once a search has shown it is long: random graphs at n = 200,
+  // k = 10 took 8 to 14 s here on one thread.
+  struct Wake {
+    std::mutex m;
+    std::condition_variable cv;
+    bool over = false; // the other route answered, or no target is left
+    void set() {
+      std::lock_guard<std::mutex> l(m);
+      over = true;
+      cv.notify_all();
+    }
+  };
+  // 100 times the wait before threads (--threads-after): 1 s by default
+  clock::duration farafter() const {
+    return 100 * std::chrono::milliseconds(threadsafter);
+  }
+  bool farmany(int more, clock::time_point after, Wake &wake) {
+    farbegun = true, fart = Tally{}, farfam.clear(), farpath.clear();
+    farlost = fargone = false, farend = clock::time_point::max();
+    farcand = spread(Bits::bit(1), all | Bits::bit(1)) & all & ~D;
+    farmore(Bits{}, Bits{}, Bits{}, k, 0, false, false); // nothing more cut off
+    Bits I0 = farcut(Bits{}, Bits{}); // what vertex 1 never reaches
+    std::vector<int> tg;
+    if (k > 0) each(farcand & ~I0, [&](int v) { tg.push_back(v); });
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> lost{false};
+    std::atomic<int> id{0};
+    std::vector<std::unique_ptr<Search>> ws(1 + more);
+    threads(1 + more, [&] {
+      int i = id++;
+      if (i > 0) {
+        std::unique_lock<std::mutex> l(wake.m);
+        if (wake.cv.wait_until(l, after, [&] { return wake.over; })) return;
+      }
+      Search &w = *(ws[i] = std::make_unique<Search>(*g));
+      w.all = all, w.D = D, w.farkeep = farkeep, w.farstop = farstop;
+      w.farknown = farknown, w.farquit = &lost, w.farmax = famsmax / (1 + more);
+      w.farbegun = true, w.farcand = farcand, w.farend = farend;
+      for (std::size_t j; !lost && (j = next++) < tg.size();) {
+        Bits vb = Bits::bit(tg[j]);
+        w.farclose(I0 | vb, Bits{}, farcand & ~I0 & Bits::below(tg[j]),
+                   P[tg[j]] & ~I0 & ~vb, k, tg[j], true);
+        if (w.farlost) lost = true;
+      }
+      if (next >= tg.size()) wake.set(); // the others need not start
+    });
+    for (auto &w : ws)
+      if (w) {
+        record(&fart, w->fart.best, w->fart.ways, w->fart.first, w->fart.some);
+        fargone |= w->fargone;
+      }
+    for (auto &w : ws)
+      if (w && farkeep && w->fart.best == fart.best)
+        farfam.insert(farfam.end(), w->farfam.begin(), w->farfam.end());
+    std::erase_if(farfam, [&](const Family &f) { return f.r != fart.best; });
+    return !(farlost = lost);
   }
 
   // firstlp -- whether a node at `depth` takes lagrange's bound, from the
@@ -1477,6 +1548,7 @@ template <int words, class N> struct Search {
         // the threads and farside side by side: the first to answer
         // stops the other
         std::atomic<bool> rstop{false}, fstop{false};
+        Wake wake;
         std::atomic<int> known{nobest};
         Search f(*g);
         f.all = all, f.D = D, f.farkeep = farkeep, f.farstop = &fstop;
@@ -1486,10 +1558,11 @@ template <int words, class N> struct Search {
         std::atomic<int> who{0};
         threads(2, [&] {
           if (who++ == 0) {
-            if ((farwon = f.farside(clock::time_point::max()))) rstop = true;
+            if ((farwon = f.farmany(jobs / 2, started + farafter(), wake)))
+              rstop = true;
           } else {
             runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t);
-            fstop = true;
+            fstop = true, wake.set();
           }
         });
         giveup = was, aborted = false, farknown = nullptr;

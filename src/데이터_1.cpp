@@ -34,6 +34,7 @@
 #include <string_view>
 #include <thread>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <pthread.h>

@@ -97,6 +97,23 @@ TEST(Threads, AgreeWithOneThreadOnSearches) {
   }
 }
 
+// Random graphs of 4 to 8 successors each at n = 60..200, k = 2..5, where
+// blocking cuts off few and the search from the other side answers: with
+// threads it runs on several of its own, each building the closed sets of
+// its targets, and their tallies and sets merged must be one thread's.
+TEST(Threads, FarSideOnThreads) {
+  std::mt19937_64 rng(16);
+  int bad = 0;
+  for (int i = 0; i < 60 && bad < 5; i++) {
+    int n = 60 + (int)(rng() % 141), k = 2 + (int)(rng() % 4);
+    Problem p = gen(rng, i % 2 ? Sparse : Messy, n, k, 4 + (int)(rng() % 5),
+                    k + 1 + (int)(rng() % 3));
+    std::string in = p.text(0);
+    bad += !same(BLOCKREACH, {"-j", "1", "-s"}, with(threaded, {"-s"}), in);
+    bad += !same(BLOCKREACH, {"-j", "1", "-b"}, with(threaded, {"-b"}), in);
+  }
+}
+
 // Three pieces of random sparse graphs, each entered 4 to 6 times from
 // vertex 1: the search splits them at the root, and solving them takes
 // more than the first tick, so the threads, started at once, begin where
