@@ -1110,9 +1110,9 @@ template <int words, class N> struct Search {
   }
 
   // farmany -- farside to its end on threads of its own, beside the
-  // threads of the search from vertex 1: one from the start, and `more`
-  // more from `after` on, unless it has answered by then or `wake` says the
-  // other route has. Each takes the next target of the first level, with
+  // threads of the search from vertex 1: this one from the start, and
+  // `more` more from `after` on, unless it has answered by then or `wake`
+  // says the other route has. Each takes the next target of the first level, with
   // the targets below it passed over (O), as farmore's loop would, into a
   // tally and families of its own; every closed set is built under one
   // target, so the tallies merged are those of one pass. The far side has
@@ -1145,26 +1145,39 @@ template <int words, class N> struct Search {
     if (k > 0) each(farcand & ~I0, [&](int v) { tg.push_back(v); });
     std::atomic<std::size_t> next{0};
     std::atomic<bool> lost{false};
-    std::atomic<int> id{0};
-    std::vector<std::unique_ptr<Search>> ws(1 + more);
-    threads(1 + more, [&] {
-      int i = id++;
-      if (i > 0) {
-        std::unique_lock<std::mutex> l(wake.m);
-        if (wake.cv.wait_until(l, after, [&] { return wake.over; })) return;
-      }
-      Search &w = *(ws[i] = std::make_unique<Search>(*g));
-      w.all = all, w.D = D, w.farkeep = farkeep, w.farstop = farstop;
-      w.farknown = farknown, w.farquit = &lost, w.farmax = famsmax / (1 + more);
-      w.farbegun = true, w.farcand = farcand, w.farend = farend;
+    auto work = [&](Search &w) {
       for (std::size_t j; !lost && (j = next++) < tg.size();) {
         Bits vb = Bits::bit(tg[j]);
         w.farclose(I0 | vb, Bits{}, farcand & ~I0 & Bits::below(tg[j]),
                    P[tg[j]] & ~I0 & ~vb, k, tg[j], true);
         if (w.farlost) lost = true;
       }
-      if (next >= tg.size()) wake.set(); // the others need not start
+    };
+    // This thread works from the start. The others are started only when
+    // they are wanted, by one that waits on a small stack: 7 threads with
+    // a search's stacks, started at once and left waiting beside the 15 of
+    // the search from vertex 1, took 30 to 70 ms to start and end, more
+    // than most searches that start threads take in all.
+    std::vector<std::unique_ptr<Search>> ws(more);
+    farquit = &lost, farmax = famsmax / (1 + more);
+    std::thread waiter([&] {
+      {
+        std::unique_lock<std::mutex> l(wake.m);
+        if (wake.cv.wait_until(l, after, [&] { return wake.over; })) return;
+      }
+      std::atomic<int> id{0};
+      threads(more, [&] {
+        Search &w = *(ws[id++] = std::make_unique<Search>(*g));
+        w.all = all, w.D = D, w.farkeep = farkeep, w.farstop = farstop;
+        w.farknown = farknown, w.farquit = &lost, w.farmax = farmax;
+        w.farbegun = true, w.farcand = farcand, w.farend = farend;
+        work(w);
+      });
     });
+    work(*this);
+    wake.set(); // no target left, or a stop: the others need not start
+    waiter.join();
+    farquit = nullptr, farmax = famsmax; // fart: the top's and this thread's
     for (auto &w : ws)
       if (w) {
         record(&fart, w->fart.best, w->fart.ways, w->fart.first, w->fart.some);
