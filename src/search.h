@@ -1112,9 +1112,9 @@ template <int words, class N> struct Search {
   // farmany -- farside to its end on threads of its own, beside the
   // threads of the search from vertex 1: this one from the start, and
   // `more` more from `after` on, unless it has answered by then or `wake`
-  // says the other route has. Each takes the next target of the first level, with
-  // the targets below it passed over (O), as farmore's loop would, into a
-  // tally and families of its own; every closed set is built under one
+  // says the other route has. Each takes the next target of the first
+  // level, with the targets below it passed over (O), as farmore's loop
+  // would, into a tally and families of its own; every closed set is built under one
   // target, so the tallies merged are those of one pass. The far side has
   // no bound that depends on the count found, so no thread's share
   // depends on another's. The first answers of a hard search come from
