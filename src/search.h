@@ -971,6 +971,7 @@ template <int words, class N> struct Search {
   std::atomic<bool> *farquit = nullptr; // set when a fellow of farmany stopped
   std::size_t farmax = famsmax; // the families it may keep (farmany's share)
   std::atomic<int> *farknown = nullptr; // the best count farside has found
+  std::atomic<int> *nearknown = nullptr; // the best the threads have found
   Tally fart;
   std::vector<Family> farfam;
   bool farkeep = false; // whether -b wants the families
@@ -1081,6 +1082,51 @@ template <int words, class N> struct Search {
     }
     return all & ~spread(Bits::bit(1), (all | Bits::bit(1)) & ~X) & ~X;
   }
+  // farfloor -- for farmore: O grown by the vertices of `rest` (what is
+  // neither in I nor blocked, all reached) that every set built from here
+  // leaves reached or blocked, and whether each such set has a count above
+  // farbar, so that none need be built. Those vertices, M, are D's and
+  // O's, and each with more than `left` predecessors in M: at most `left`
+  // more are blocked, so one of them stays reached. A set built from here
+  // has a count of |M| - left at least: each vertex of M reached or newly
+  // blocked, and each block left over taken from a vertex reached. M
+  // holds no vertex of the I built, so it joins O: its vertices are
+  // blocked where they enter I, and a set that cuts one off is dropped.
+  // With few blocks left, M takes in most of `rest`, and so the many
+  // unions of small closed sets that use the last blocks on a few
+  // vertices: measured at k = 10, random graphs of 5 successors each at
+  // n = 200, 4.5 million nodes -> 2.7 million and 8 -> 5 s; 3 each
+  // both ways at n = 500, 41 -> 18 s (one thread, this side alone).
+  // Cost: a pass over `rest`, a word operation a word and vertex, then
+  // one over the successors of those that join; so only where `left` is
+  // at most floorleft: with 3 it cost as much as it saved. `prune` is
+  // false on the way back to where farside stopped, where M must be the
+  // whole of it, as on the first pass.
+  static constexpr int floorleft = 2;
+  int farcap = nobest; // a count some set gives, from the search from 1
+  std::atomic<int> *farnear = nullptr; // the same, as that search goes on
+  int farbar() const {
+    int b = std::min(fart.best, farcap);
+    if (farknown) b = std::min(b, farknown->load(std::memory_order_relaxed));
+    if (farnear) b = std::min(b, farnear->load(std::memory_order_relaxed));
+    return b;
+  }
+  bool farfloor(const Bits &rest, Bits &O, int left, bool prune) {
+    Bits M = (O | D) & rest, can = rest & ~M, look = can;
+    int need = prune ? farbar() + left + 1 - popcount(M) : nobest;
+    while (need > 0) {
+      Bits fresh{};
+      each(look, [&](int u) {
+        if (popcount(P[u] & M) > left) fresh.add(u);
+      });
+      if (!fresh) break;
+      M |= fresh, can &= ~fresh, need -= popcount(fresh), look = Bits{};
+      each(fresh, [&](int w) { look |= V[w]; });
+      look &= can;
+    }
+    O |= M;
+    return need <= 0;
+  }
   void farmore(Bits I, const Bits &X, Bits O, int left, int last,
                bool again = false, bool targets = true) {
     Bits cut = farcut(I, X);
@@ -1097,6 +1143,7 @@ template <int words, class N> struct Search {
       if (farkeep) farfam.push_back({X, rest, Bits{}, left, 0, r});
     }
     if (left == 0 || !targets) return;
+    if (left <= floorleft && farfloor(rest, O, left, !again)) return;
     int from = again ? farnext() : 0; // the targets below it are done
     each(farcand & ~I & ~X & ~O & ~Bits::below(last + 1), [&](int v) {
       Bits vb = Bits::bit(v);
@@ -1170,6 +1217,7 @@ template <int words, class N> struct Search {
         Search &w = *(ws[id++] = std::make_unique<Search>(*g));
         w.all = all, w.D = D, w.farkeep = farkeep, w.farstop = farstop;
         w.farknown = farknown, w.farquit = &lost, w.farmax = farmax;
+        w.farcap = farcap, w.farnear = farnear;
         w.farbegun = true, w.farcand = farcand, w.farend = farend;
         work(w);
       });
@@ -1488,6 +1536,7 @@ template <int words, class N> struct Search {
     // once it has answered, the ticks of the search unwinding after it
     // must not start it again: its tally would count each set twice
     if (farwon || now < farat || fargone) return;
+    farcap = top->best;
     if (farside(now + (now - started) / 8))
       return void(farwon = aborted = true);
     farat = now + 8 * (clock::now() - now); // the turn, and 7 times it
@@ -1518,6 +1567,7 @@ template <int words, class N> struct Search {
     if (farknown) b = std::min(b, farknown->load(std::memory_order_relaxed));
     if (b < t->best) setbest(t, b);
     lower(pool->known, t->best);
+    if (nearknown) lower(*nearknown, t->best);
   }
   void publish() {
     int b = top->best;
@@ -1539,9 +1589,11 @@ template <int words, class N> struct Search {
     diveat = farat = started + std::chrono::milliseconds(threadsafter);
     // the far build's turns end at their first look at the clock, every
     // 64 nodes, so that each answer is also one resumed all the way
-    if (faronly && faring)
+    if (faronly && faring) {
+      farcap = t->best;
       while (!fargone && !halt.load(std::memory_order_relaxed))
         if (farside(clock::now())) return takefar(t);
+    }
     if (jobs <= 1) {
       grow(all, Bits{}, X, F, Bits{}, left, 0, t);
       if (farwon) takefar(t);
@@ -1566,6 +1618,8 @@ template <int words, class N> struct Search {
         Search f(*g);
         f.all = all, f.D = D, f.farkeep = farkeep, f.farstop = &fstop;
         f.farknown = farknown = &known;
+        std::atomic<int> nearbest{t->best}; // lowered by sharebest
+        f.farcap = t->best, f.farnear = nearknown = &nearbest;
         auto *was = giveup;
         giveup = &rstop, quitat = clock::time_point::max();
         std::atomic<int> who{0};
@@ -1579,6 +1633,7 @@ template <int words, class N> struct Search {
           }
         });
         giveup = was, aborted = false, farknown = nullptr;
+        nearknown = nullptr;
         fart = f.fart; // for the stop line, if that is how it ends
         if (farwon) farfam = std::move(f.farfam), takefar(t);
       }
@@ -1696,7 +1751,7 @@ template <int words, class N> struct Search {
       w.pool = &p;
       w.checks = true, w.measuring = measuring, w.lf = lf; // see sharebest
       w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
-      w.lpon = lpon, w.farknown = farknown;
+      w.lpon = lpon, w.farknown = farknown, w.nearknown = nearknown;
       std::vector<Family> kept;
       if (fam) w.fam = &kept;
       int id = ids++;
