@@ -1082,27 +1082,27 @@ template <int words, class N> struct Search {
     }
     return all & ~spread(Bits::bit(1), (all | Bits::bit(1)) & ~X) & ~X;
   }
-  // farfloor -- for farmore: O grown by the vertices of `rest` (what is
-  // neither in I nor blocked, all reached) that every set built from here
-  // leaves reached or blocked, and whether each such set has a count above
-  // farbar, so that none need be built. Those vertices, M, are D's and
-  // O's, and each with more than `left` predecessors in M: at most `left`
-  // more are blocked, so one of them stays reached. A set built from here
-  // has a count of |M| - left at least: each vertex of M reached or newly
-  // blocked, and each block left over taken from a vertex reached. M
-  // holds no vertex of the I built, so it joins O: its vertices are
-  // blocked where they enter I, and a set that cuts one off is dropped.
-  // With few blocks left, M takes in most of `rest`, and so the many
-  // unions of small closed sets that use the last blocks on a few
-  // vertices: measured at k = 10, random graphs of 5 successors each at
-  // n = 200, 4.5 million nodes -> 2.7 million and 8 -> 5 s; 3 each
-  // both ways at n = 500, 41 -> 18 s (one thread, this side alone).
-  // Cost: a pass over `rest`, a word operation a word and vertex, then
-  // one over the successors of those that join; so only where `left` is
-  // at most floorleft: with 3 it cost as much as it saved. `prune` is
-  // false on the way back to where farside stopped, where M must be the
-  // whole of it, as on the first pass.
-  static constexpr int floorleft = 2;
+  // farforce -- for farmore: M, vertices of `rest` (neither in I nor
+  // blocked, all reached) that every set built from here leaves reached
+  // or blocked, grown by those of `look` with more than `left`
+  // predecessors in M, and by the successors of each that joins, in turn:
+  // at most `left` more are blocked, so one of them stays reached. D's and
+  // O's vertices are in M from the start. No I built from here holds a
+  // vertex of M, so M joins O: its vertices are blocked where they enter
+  // I, a set that cuts one off is dropped, and none is a target. And a
+  // set built from here has a count of |M| - left at least: each vertex of
+  // M reached or newly blocked, and each block left over taken from a
+  // vertex reached; where that is more than farbar, a count some set
+  // gives, farmore builds nothing more. With few blocks left, M takes in
+  // most of `rest`, and so cuts the many unions of small closed sets that
+  // spend the last blocks on a few vertices. Measured at k = 10 on one
+  // thread, this side alone: random graphs of 5 successors each at n =
+  // 200, 6.2 -> 2.2 s; 3 each both ways at n = 500, 42 -> 17 s; the torus
+  // at n = 200, 8.1 -> 4.6 s. Cost: a word operation a word for each vertex
+  // looked at; so only where at most floorleft blocks are left, a pass
+  // over `rest` when farmore begins and the successors of each target
+  // passed over after (all left, or 2, took as long).
+  static constexpr int floorleft = 4;
   int farcap = nobest; // a count some set gives, from the search from 1
   std::atomic<int> *farnear = nullptr; // the same, as that search goes on
   int farbar() const {
@@ -1111,21 +1111,16 @@ template <int words, class N> struct Search {
     if (farnear) b = std::min(b, farnear->load(std::memory_order_relaxed));
     return b;
   }
-  bool farfloor(const Bits &rest, Bits &O, int left, bool prune) {
-    Bits M = (O | D) & rest, can = rest & ~M, look = can;
-    int need = prune ? farbar() + left + 1 - popcount(M) : nobest;
-    while (need > 0) {
+  void farforce(const Bits &rest, Bits &M, Bits look, int left) {
+    for (look &= rest & ~M; look;) {
       Bits fresh{};
       each(look, [&](int u) {
         if (popcount(P[u] & M) > left) fresh.add(u);
       });
-      if (!fresh) break;
-      M |= fresh, can &= ~fresh, need -= popcount(fresh), look = Bits{};
+      M |= fresh, look = Bits{};
       each(fresh, [&](int w) { look |= V[w]; });
-      look &= can;
+      look &= rest & ~M;
     }
-    O |= M;
-    return need <= 0;
   }
   void farmore(Bits I, const Bits &X, Bits O, int left, int last,
                bool again = false, bool targets = true) {
@@ -1143,16 +1138,28 @@ template <int words, class N> struct Search {
       if (farkeep) farfam.push_back({X, rest, Bits{}, left, 0, r});
     }
     if (left == 0 || !targets) return;
-    if (left <= floorleft && farfloor(rest, O, left, !again)) return;
+    // On the way back to where farside stopped, M is made as on the first
+    // pass, which it does not depend on, but cuts nothing before the
+    // target it stopped in: the path must be taken down again.
+    bool floor = left <= floorleft, done = false;
+    Bits M = (O | D) & rest;
+    if (floor) {
+      farforce(rest, M, rest & ~M, left), O |= M;
+      if (!again && popcount(M) - left > farbar()) return;
+    }
     int from = again ? farnext() : 0; // the targets below it are done
     each(farcand & ~I & ~X & ~O & ~Bits::below(last + 1), [&](int v) {
       Bits vb = Bits::bit(v);
-      if (farlost) return;
+      if (farlost || done || O.has(v)) return;
       if (v >= from) {
         farclose(I | vb, X, O, P[v] & ~I & ~vb & ~X, left, v, true);
         if (farlost) return farmark(v);
       }
       O |= vb;
+      if (floor) {
+        M.add(v), farforce(rest, M, V[v], left), O |= M;
+        done = v >= from && popcount(M) - left > farbar();
+      }
     });
   }
 
