@@ -1096,12 +1096,13 @@ template <int words, class N> struct Search {
   // gives, farmore builds nothing more. With few blocks left, M takes in
   // most of `rest`, and so cuts the many unions of small closed sets that
   // spend the last blocks on a few vertices. Measured at k = 10 on one
-  // thread, this side alone: random graphs of 5 successors each at n =
-  // 200, 6.2 -> 2.2 s; 3 each both ways at n = 500, 42 -> 17 s; the torus
-  // at n = 200, 8.1 -> 4.6 s. Cost: a word operation a word for each vertex
-  // looked at; so only where at most floorleft blocks are left, a pass
-  // over `rest` when farmore begins and the successors of each target
-  // passed over after (all left, or 2, took as long).
+  // thread, this side alone: random graphs of 5 successors each at
+  // n = 200, 6.0 -> 2.4 s; preferential attachment, 3 each, at n = 500,
+  // 40 -> 18 s; the grid at n = 200, 42 -> 32 s; the torus as before.
+  // Cost: a word operation a word for each vertex looked at, so only
+  // where at most floorleft blocks are left: a pass over `rest` when
+  // farmore begins, and over the successors of each target passed over
+  // after (2, 3, 6 and all took about as long).
   static constexpr int floorleft = 4;
   int farcap = nobest; // a count some set gives, from the search from 1
   std::atomic<int> *farnear = nullptr; // the same, as that search goes on
