@@ -980,8 +980,10 @@ template <int words, class N> struct Search {
   // for blocked at farclose). The next call takes that path down again,
   // popping the choices, without the checks, records and siblings that
   // the first pass made before it: the search and its tally are those of
-  // one call, as nothing it decides depends on the tally. A resumption
-  // costs a few steps a level of the path.
+  // one call. What it builds depends on the count known only through
+  // farforce's cut, which the way back does not make (the nodes on the
+  // path passed it) and which, lower later, cuts only sets of a larger
+  // count. A resumption costs a few steps a level of the path.
   std::vector<int> farpath;
   int farnext() {
     int c = farpath.back();
@@ -1143,9 +1145,9 @@ template <int words, class N> struct Search {
     // pass, which it does not depend on, but cuts nothing before the
     // target it stopped in: the path must be taken down again.
     bool floor = left <= floorleft, done = false;
-    Bits M = (O | D) & rest;
+    Bits M{};
     if (floor) {
-      farforce(rest, M, rest & ~M, left), O |= M;
+      M = (O | D) & rest, farforce(rest, M, rest & ~M, left), O |= M;
       if (!again && popcount(M) - left > farbar()) return;
     }
     int from = again ? farnext() : 0; // the targets below it are done
@@ -1169,13 +1171,13 @@ template <int words, class N> struct Search {
   // `more` more from `after` on, unless it has answered by then or `wake`
   // says the other route has. Each takes the next target of the first
   // level, with the targets below it passed over (O), as farmore's loop
-  // would, into a tally and families of its own; every closed set is built under one
-  // target, so the tallies merged are those of one pass. The far side has
-  // no bound that depends on the count found, so no thread's share
-  // depends on another's. The first answers of a hard search come from
-  // the vertex 1 side as often as from this one, so it gets more threads
-  // only once a search has shown it is long: random graphs at n = 200,
-  // k = 10 took 8 to 14 s here on one thread.
+  // would, into a tally and families of its own; every closed set is
+  // built under one target, so the tallies merged are those of one pass.
+  // The threads cut by each other's count (farbar), which drops only sets
+  // of a count above the smallest. The first answers of a hard search
+  // come from the vertex 1 side as often as from this one, so it gets
+  // more threads only once a search has shown it is long: random graphs
+  // at n = 200, k = 10 took 8 to 14 s here on one thread.
   struct Wake {
     std::mutex m;
     std::condition_variable cv;
