@@ -210,34 +210,36 @@ template <int words, class N> struct Search {
   static Bits some(const Bits &s, int a) { return a > 0 ? s : Bits{}; }
 
   // spread -- the vertices reached from `from` through the set `in` (from
-  // lies in it), along edges, or both ways with `both`. Each reached
-  // vertex's successors are looked at once.
-  Bits spread(const Bits &from, const Bits &in, bool both = false) {
-    Bits R = from;
+  // lies in it), along edges, or against them with `back`. Each reached
+  // vertex's successors (predecessors) are looked at once. With `stop`,
+  // it may end as soon as it reaches a vertex of *stop.
+  Bits spread(const Bits &from, const Bits &in, bool back = false,
+              const Bits *stop = nullptr) {
+    const Bits *A = back ? P : V;
+    Bits R = from, none{};
+    const Bits &S = stop ? *stop : none;
     if constexpr (words == 1) {
-      for (u64 todo = from.w[0]; todo;) {
+      for (u64 todo = from.w[0]; todo && !(R.w[0] & S.w[0]);) {
         int v = std::countr_zero(todo);
         todo &= todo - 1;
-        u64 w = (V[v].w[0] | (both ? P[v].w[0] : 0)) & in.w[0] & ~R.w[0];
+        u64 w = A[v].w[0] & in.w[0] & ~R.w[0];
         R.w[0] |= w, todo |= w;
       }
     } else {
-      int st0[onstack ? cap : 1], sp = 0; // reached, not yet looked at
+      // st[h..sp): reached, not yet looked at, breadth first, so that a
+      // stop near `from` is met before the far side of the graph
+      int st0[onstack ? cap : 1], sp = 0, h = 0;
       int *st = scratch(st0, 0);
       each(from, [&](int v) { st[sp++] = v; });
-      auto go = [&](int u) {
-        if (in.has(u) && !R.has(u)) R.add(u), st[sp++] = u;
-      };
-      while (sp) {
-        int v = st[--sp];
-        if (shortout(v) && (!both || shortin(v))) {
-          for (int u : out(v)) go(u);
-          if (both)
-            for (int u : this->in(v)) go(u);
+      for (bool met = stop && bool(from & S); h < sp && !met;) {
+        int v = st[h++];
+        if (back ? shortin(v) : shortout(v)) {
+          for (int u : back ? this->in(v) : out(v))
+            if (in.has(u) && !R.has(u)) R.add(u), st[sp++] = u, met |= S.has(u);
           continue;
         }
-        Bits w = (both ? V[v] | P[v] : V[v]) & in & ~R;
-        R |= w;
+        Bits w = A[v] & in & ~R;
+        R |= w, met = stop && bool(w & S);
         each(w, [&](int u) { st[sp++] = u; });
       }
     }
@@ -304,15 +306,18 @@ template <int words, class N> struct Search {
     return firstof(V[v] & ~seen);
   }
 
-  // disjoint -- how many vertex-disjoint paths run from F to t through the
-  // vertices `in` (t not in F or in), or with T to any vertex of T (t then
-  // -1), counting at most `most`. Augmenting
-  // paths, found breadth first, in the graph where each vertex is an entry
-  // and an exit joined by an arc of capacity one. busy: the vertices on a
-  // path so far; pv[u]: the vertex before u on its path (0: u is its first,
-  // in F); nx[u]: the one after u. Cost: O(most * n) set steps.
-  int disjoint(const Bits &F, const Bits &in, int t, int most,
-               const Bits *T = nullptr) {
+  // disjoint -- how many vertex-disjoint paths run from F through the
+  // vertices `in` (F lies in it) to a vertex of E, along edges or, with
+  // `back`, against them, counting at most `most`. Augmenting paths, found
+  // breadth first, in the graph where each vertex is an entry and an exit
+  // joined by an arc of capacity one, and each vertex of E's exit has an
+  // arc to the sink. busy: the vertices on a path so far; pv[u]: the vertex
+  // before u on its path (0: u is its first, in F); nx[u]: the one after u
+  // (-1: u is its last). Cost: O(most * n) set steps; where paths are few,
+  // a search from the smaller side meets the other sooner.
+  int disjoint(const Bits &F, const Bits &in, const Bits &E, int most,
+               bool back = false) {
+    const Bits *A = back ? P : V;
     int s0[onstack ? 6 * cap : 1], *pv = scratch(s0, 6 * cap), flow = 0;
     int *nx = pv + cap, *q = nx + cap, *par = q + 2 * cap; // par, q: nodes
     // 2u (the entry of u) and 2u + 1 (its exit)
@@ -327,24 +332,23 @@ template <int words, class N> struct Search {
         if (!(x & 1)) { // from an entry: through u, or back along its path
           int y = !onu ? u : pv[u];
           if (y && !vx.has(y)) vx.add(y), par[2 * y + 1] = x, q[qt++] = 2 * y + 1;
-        } else if ((T ? bool(V[u] & *T) : V[u].has(t)) &&
-                   !(onu && nx[u] == t)) {
+        } else if (E.has(u) && !(onu && nx[u] < 0)) {
           found = x;
-        } else if (shortout(u)) { // the same, from u's list
-          for (int y : out(u))
+        } else if (back ? shortin(u) : shortout(u)) { // the same, from a list
+          for (int y : back ? this->in(u) : out(u))
             if (in.has(y) && !ve.has(y) && !(onu && y == nx[u]))
               ve.add(y), par[2 * y] = x, q[qt++] = 2 * y;
           if (onu && !ve.has(u)) ve.add(u), par[2 * u] = x, q[qt++] = 2 * u;
         } else { // from an exit: along an unused edge, or back into u
-          Bits w = V[u] & in & ~ve;
-          if (onu) w.del(nx[u]);
+          Bits w = A[u] & in & ~ve;
+          if (onu && nx[u] >= 0) w.del(nx[u]);
           if (onu && !ve.has(u)) w.add(u);
           ve |= w;
           each(w, [&](int y) { par[2 * y] = x, q[qt++] = 2 * y; });
         }
       }
       if (found < 0) break;
-      nx[found >> 1] = t; // flip the augmenting path, arc by arc
+      nx[found >> 1] = -1; // flip the augmenting path, arc by arc
       for (int y = found, x = par[y]; y >= 0; y = x, x = x >= 0 ? par[x] : x) {
         int a = x >> 1, b = y >> 1;
         if (x < 0)
@@ -443,7 +447,7 @@ template <int words, class N> struct Search {
     }
     each(can, [&](int v) {
       if (popcount(P[v] & (F | Q)) > left ||
-          disjoint(F, rest & ~Bits::bit(v), v, left + 1) > left)
+          disjoint(F, rest & ~Bits::bit(v), P[v], left + 1) > left)
         Q.add(v);
     });
     return Q;
@@ -469,7 +473,8 @@ template <int words, class N> struct Search {
     threads(std::min(jobs, nc), [&] {
       Search w(*g);
       for (int i; (i = next++) < nc;)
-        many[i] = w.disjoint(F, rest & ~Bits::bit(at[i]), at[i], left + 1) > left;
+        many[i] =
+            w.disjoint(F, rest & ~Bits::bit(at[i]), P[at[i]], left + 1) > left;
     });
     return true;
   }
@@ -1017,6 +1022,17 @@ template <int words, class N> struct Search {
     if (c > left) return;
     X |= must, F &= ~must, left -= c;
     if (!F) return farmore(I, X, O, left, last, again);
+    // With no block left, the branch is one path: each vertex with an edge
+    // into I joins it in turn, so I ends as all that reaches F past X, one
+    // spread back, and the branch ends where that takes in a vertex that
+    // may not join I, as the path would at that vertex. The path's nodes
+    // (two thirds of the nodes on grids at n = 200, k = 10) each cost a
+    // disjoint-paths check.
+    if (left == 0) {
+      Bits bad = all & ~(farcand & ~O), B = spread(F, all & ~X & ~I, true, &bad);
+      if (B & bad) return;
+      return farmore(I | B, X, O, 0, last, again);
+    }
     // Closing I takes as many blocks as there are disjoint paths into it
     // from vertex 1's successors and from O (Menger): O's vertices end
     // reached or blocked, as vertex 1's do. Only where the frontier is
@@ -1029,8 +1045,13 @@ template <int words, class N> struct Search {
     // graphs at n = 500, 8 successors each and 3 each both ways, from over
     // 20 s to 0.9 and 2.8 s; grids and tori 2 to 3 times as slow. From the
     // frontier past the blocks left by 1 on, it took 3% to 140% longer.
+    // The paths are sought from I's side, against the edges, F to D and O:
+    // F lies next to I, while O spreads over the graph as the targets
+    // pass, and a pass from there met F only after most of the graph
+    // (this side alone, at n = 200, k = 10: the grid 11 -> 5.5 s, the
+    // torus 3.4 -> 0.9 s, random graphs as before).
     if (!again && !fresh && popcount(F) > left + 2 &&
-        disjoint(D | O, all & ~X & ~I, -1, left + 1, &I) > left)
+        disjoint(F, all & ~X & ~I, D | O, left + 1, true) > left)
       return;
     int x = first(F), go = again ? farnext() : 0;
     Bits xb = Bits::bit(x), in = I | xb;
@@ -1038,10 +1059,8 @@ template <int words, class N> struct Search {
       farclose(in, X, O, (F & ~xb) | (P[x] & ~in & ~X), left, last);
       if (farlost) return farmark(0);
     }
-    if (left > 0) {
-      farclose(I, X | xb, O, F & ~xb, left - 1, last);
-      if (farlost) return farmark(1);
-    }
+    farclose(I, X | xb, O, F & ~xb, left - 1, last); // left > 0 here
+    if (farlost) return farmark(1);
   }
   // farcut -- for farmore: what the blocks X cut off, all that vertex 1
   // does not reach with X blocked, where I, closed, is among it. farmore
