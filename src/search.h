@@ -1026,8 +1026,11 @@ template <int words, class N> struct Search {
     // into I joins it in turn, so I ends as all that reaches F past X, one
     // spread back, and the branch ends where that takes in a vertex that
     // may not join I, as the path would at that vertex. The path's nodes
-    // (two thirds of the nodes on grids at n = 200, k = 10) each cost a
-    // disjoint-paths check.
+    // each cost a disjoint-paths check, and took two thirds of the checks
+    // on grids at n = 200, k = 10. Measured on this side alone there:
+    // random graphs of 5 successors each 1.6 -> 1.1 s, the torus 5.7 ->
+    // 3.3 s (and 20% less again with spread breadth first, where the
+    // stop is met sooner).
     if (left == 0) {
       Bits bad = all & ~(farcand & ~O), B = spread(F, all & ~X & ~I, true, &bad);
       if (B & bad) return;
