@@ -1039,21 +1039,24 @@ template <int words, class N> struct Search {
     // Closing I takes as many blocks as there are disjoint paths into it
     // from vertex 1's successors and from O (Menger): O's vertices end
     // reached or blocked, as vertex 1's do. Only where the frontier is
-    // more than 2 past the blocks left (at most that, it mostly closes, and
-    // blocking it all would), and not at a target, whose closing mostly
-    // ends at once anyway: there it made random graphs at n = 200 twice as
-    // slow. It costs up to left + 1 breadth-first passes, hundreds of
-    // nodes' time. Measured at k = 10, against none: layered graphs and
-    // fan-ins at n = 100 to 500 from over 20 s to 0.05 s or less, random
-    // graphs at n = 500, 8 successors each and 3 each both ways, from over
-    // 20 s to 0.9 and 2.8 s; grids and tori 2 to 3 times as slow. From the
-    // frontier past the blocks left by 1 on, it took 3% to 140% longer.
-    // The paths are sought from I's side, against the edges, F to D and O:
-    // F lies next to I, while O spreads over the graph as the targets
-    // pass, and a pass from there met F only after most of the graph
-    // (this side alone, at n = 200, k = 10: the grid 11 -> 5.5 s, the
-    // torus 3.4 -> 0.9 s, random graphs as before).
-    if (!again && !fresh && popcount(F) > left + 2 &&
+    // larger than the blocks left (a smaller one has fewer paths), and
+    // not at a target, whose closing mostly ends at once anyway: there it
+    // made random graphs at n = 200 twice as slow. It costs up to left + 1
+    // breadth-first passes, hundreds of nodes' time. Measured at k = 10,
+    // against none: layered graphs and fan-ins at n = 100 to 500 from over
+    // 20 s to 0.05 s or less, random graphs at n = 500, 8 successors each
+    // and 3 each both ways, from over 20 s to 0.9 and 2.8 s; grids and
+    // tori 2 to 3 times as slow. The paths are sought from I's side,
+    // against the edges, F to D and O: F lies next to I, while O spreads
+    // over the graph as the targets pass, and a pass from there met F
+    // only after most of the graph (this side alone, at n = 200, k = 10:
+    // the grid 11 -> 5.5 s, the torus 3.4 -> 0.9 s, random graphs as
+    // before). Sought from O's side, a check where the frontier was only
+    // 1 or 2 past the blocks left cost 3% to 140% more than it saved; from
+    // I's side it pays there too (medians of 3: the torus at n = 200 1.10
+    // -> 0.65 s, the grid 4.6 -> 3.9 s, small world at n = 100 1.96 ->
+    // 1.50 s, random graphs as before).
+    if (!again && !fresh && popcount(F) > left &&
         disjoint(F, all & ~X & ~I, D | O, left + 1, true) > left)
       return;
     int x = first(F), go = again ? farnext() : 0;
