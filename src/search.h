@@ -1558,17 +1558,23 @@ template <int words, class N> struct Search {
   }
 
   // On one thread, the search from the other side (farside) takes turns
-  // with this one: from threadsafter on, an eighth of the time taken so
-  // far, then a wait of 7 times as long as that turn took, each turn going
+  // with this one: from threadsafter on, a quarter of the time taken so
+  // far, then a wait of 3 times as long as that turn took, each turn going
   // on where the last stopped, until it answers, which ends this search
-  // (farwon, aborted). So it takes an eighth of the time: where it never
-  // answers, the search takes 8/7 of its own time, and where it does, it
-  // answers within about 8 times its own. Each turn is about twice as long
-  // as the last, so a resumption costs nothing that shows; the first, as
-  // long as it is, settles at once what farside answers in a few ms (the
-  // slowest inputs at n <= 54: with a first turn half as long, searches of
-  // 15 to 20 ms took a third longer). With threads, it runs on one of its
-  // own beside them (search).
+  // (farwon, aborted). So it takes a quarter of the time: where it never
+  // answers, the search takes 4/3 of its own time, and where it does, it
+  // answers within about 4 times its own. With an eighth (and 8/7), on one
+  // thread, where it answers at n = 100 to 500, k = 10 and 50: random
+  // graphs 5.4 -> 2.9 s and 11.0 -> 5.4 s, the grid 13.0 -> 6.5 s, the
+  // torus 2.8 -> 1.4 s; where it does not, 1.2 to 1.3 times the time
+  // (the ring of 22 paths 1.7 -> 2.3 s); with half, those 1.75 times.
+  // Each turn is about twice as long as the last, so a resumption costs
+  // nothing that shows; the first, as long as it is, settles at once what
+  // farside answers in a few ms (the slowest inputs at n <= 54: with a
+  // first turn of a sixteenth, searches of 15 to 20 ms took a third
+  // longer). With threads, it runs on one of its own beside them
+  // (search).
+  static constexpr int farshare = 4;
   bool faring = false, farwon = false;
   clock::time_point farat;
   void tryfar() {
@@ -1577,9 +1583,9 @@ template <int words, class N> struct Search {
     // must not start it again: its tally would count each set twice
     if (farwon || now < farat || fargone) return;
     farcap = top->best;
-    if (farside(now + (now - started) / 8))
+    if (farside(now + (now - started) / farshare))
       return void(farwon = aborted = true);
-    farat = now + 8 * (clock::now() - now); // the turn, and 7 times it
+    farat = now + farshare * (clock::now() - now); // the turn, 3 times it
     if (fart.best < top->best) // some set gives it: cut by it, as sharebest
       setbest(top, fart.best);
   }
