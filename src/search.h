@@ -1017,7 +1017,7 @@ template <int words, class N> struct Search {
          (farstop && farstop->load(std::memory_order_relaxed)) ||
          (farquit && farquit->load(std::memory_order_relaxed))))
       return void(farlost = true);
-    Bits must = F & ~(farcand & ~O); // may not join I: blocked
+    Bits may = farcand & ~O, must = F & ~may; // must: may not join I, blocked
     int c = popcount(must);
     if (c > left) return;
     X |= must, F &= ~must, left -= c;
@@ -1032,7 +1032,7 @@ template <int words, class N> struct Search {
     // 3.3 s (and 20% less again with spread breadth first, where the
     // stop is met sooner).
     if (left == 0) {
-      Bits bad = all & ~(farcand & ~O), B = spread(F, all & ~X & ~I, true, &bad);
+      Bits bad = all & ~may, B = spread(F, all & ~X & ~I, true, &bad);
       if (B & bad) return;
       return farmore(I | B, X, O, 0, last, again);
     }
