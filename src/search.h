@@ -1202,12 +1202,15 @@ template <int words, class N> struct Search {
   // of a count above the smallest. The first answers of a hard search
   // come from the vertex 1 side as often as from this one, so it gets
   // more threads only once a search has shown it is long: random graphs
-  // at n = 200, k = 10 took 8 to 14 s here on one thread. Long is 100 ms:
-  // the threads then share the cores with those of the search from vertex
-  // 1, which gave, against 1 s, on 15 threads at n = 200 to 500, k = 10,
-  // random graphs (5 each, 2 each both ways) 0.86 -> 0.29 s and 1.19 ->
-  // 0.48 s, the grid 1.4 -> 0.8 s, the torus 0.45 -> 0.2 s, where the
-  // search from vertex 1 answers after 100 ms up to 1.3 times its time.
+  // at n = 200, k = 10 took 8 to 14 s here on one thread. Long is as
+  // long as the search from vertex 1 waits for its own threads: the
+  // threads then share the cores with those. Against 1 s, on 15 threads
+  // at n = 200 to 500, k = 10: random graphs (5 each, 2 each both ways)
+  // 0.86 -> 0.29 s and 1.19 -> 0.48 s, the grid 1.4 -> 0.8 s, the torus
+  // 0.45 -> 0.2 s with 100 ms; 10 ms, against 100 ms: at n = 100, 2 each
+  // both ways 0.12 -> 0.05 s, the torus 0.10 -> 0.04 s, and the grid at
+  // n = 392, k = 45, 0.14 -> 0.06 s. Where the search from vertex 1
+  // answers, up to 1.35 times its time (random, 3 each, n = 200).
   struct Wake {
     std::mutex m;
     std::condition_variable cv;
@@ -1218,9 +1221,9 @@ template <int words, class N> struct Search {
       cv.notify_all();
     }
   };
-  // 10 times the wait before threads (--threads-after): 100 ms by default
+  // the wait before threads (--threads-after): 10 ms by default
   clock::duration farafter() const {
-    return 10 * std::chrono::milliseconds(threadsafter);
+    return std::chrono::milliseconds(threadsafter);
   }
   bool farmany(int more, clock::time_point after, Wake &wake) {
     farbegun = true, fart = Tally{}, farfam.clear(), farpath.clear();
