@@ -1244,7 +1244,8 @@ template <int words, class N> struct Search {
       }
     };
     // This thread works from the start. The others are started only when
-    // they are wanted, by one that waits on a small stack: 7 threads with
+    // they are wanted (at `after`, unless the other route has answered by
+    // then), by one that waits on a small stack: 7 threads with
     // a search's stacks, started at once and left waiting beside the 15 of
     // the search from vertex 1, took 30 to 70 ms to start and end, more
     // than most searches that start threads take in all.
@@ -1569,14 +1570,15 @@ template <int words, class N> struct Search {
   // answers within about 4 times its own. With an eighth (and 8/7), on one
   // thread, where it answers at n = 100 to 500, k = 10 and 50: random
   // graphs 5.4 -> 2.9 s and 11.0 -> 5.4 s, the grid 13.0 -> 6.5 s, the
-  // torus 2.8 -> 1.4 s; where it does not, 1.2 to 1.3 times the time
-  // (the ring of 22 paths 1.7 -> 2.3 s); with half, those 1.75 times.
+  // torus 2.8 -> 1.4 s; where it does not, up to 1.3 times the time
+  // (the ring of 22 paths 1.7 -> 2.3 s); with half, those 1.75 to 2.6
+  // times.
   // Each turn is about twice as long as the last, so a resumption costs
   // nothing that shows; the first, as long as it is, settles at once what
   // farside answers in a few ms (the slowest inputs at n <= 54: with a
   // first turn of a sixteenth, searches of 15 to 20 ms took a third
-  // longer). With threads, it runs on one of its own beside them
-  // (search).
+  // longer). With threads, it runs on threads of its own beside them
+  // (search, farmany).
   static constexpr int farshare = 4;
   bool faring = false, farwon = false;
   clock::time_point farat;
