@@ -1192,9 +1192,9 @@ template <int words, class N> struct Search {
   }
 
   // farmany -- farside to its end on threads of its own, beside the
-  // threads of the search from vertex 1: this one from the start, and
-  // `more` more from `after` on, unless it has answered by then or `wake`
-  // says the other route has. Each takes the next target of the first
+  // threads of the search from vertex 1: this one and `more` more, once
+  // the search has run as long as it waits for its own threads
+  // (--threads-after, 10 ms by default). Each takes the next target of the first
   // level, with the targets below it passed over (O), as farmore's loop
   // would, into a tally and families of its own; every closed set is
   // built under one target, so the tallies merged are those of one pass.
@@ -1203,29 +1203,15 @@ template <int words, class N> struct Search {
   // come from the vertex 1 side as often as from this one, so it gets
   // more threads only once a search has shown it is long: random graphs
   // at n = 200, k = 10 took 8 to 14 s here on one thread. Long is as
-  // long as the search from vertex 1 waits for its own threads: the
-  // threads then share the cores with those. Against 1 s, on 15 threads
+  // long as the search from vertex 1 waits for its own threads, which
+  // these then share the cores with. Against 1 s, on 15 threads
   // at n = 200 to 500, k = 10: random graphs (5 each, 2 each both ways)
   // 0.86 -> 0.29 s and 1.19 -> 0.48 s, the grid 1.4 -> 0.8 s, the torus
   // 0.45 -> 0.2 s with 100 ms; 10 ms, against 100 ms: at n = 100, 2 each
   // both ways 0.12 -> 0.05 s, the torus 0.10 -> 0.04 s, and the grid at
   // n = 392, k = 45, 0.14 -> 0.06 s. Where the search from vertex 1
   // answers, up to 1.35 times its time (random, 3 each, n = 200).
-  struct Wake {
-    std::mutex m;
-    std::condition_variable cv;
-    bool over = false; // the other route answered, or no target is left
-    void set() {
-      std::lock_guard<std::mutex> l(m);
-      over = true;
-      cv.notify_all();
-    }
-  };
-  // the wait before threads (--threads-after): 10 ms by default
-  clock::duration farafter() const {
-    return std::chrono::milliseconds(threadsafter);
-  }
-  bool farmany(int more, clock::time_point after, Wake &wake) {
+  bool farmany(int more) {
     farbegun = true, fart = Tally{}, farfam.clear(), farpath.clear();
     farlost = fargone = false, farend = clock::time_point::max();
     farcand = spread(Bits::bit(1), all | Bits::bit(1)) & all & ~D;
@@ -1243,19 +1229,11 @@ template <int words, class N> struct Search {
         if (w.farlost) lost = true;
       }
     };
-    // This thread works from the start. The others are started only when
-    // they are wanted (at `after`, unless the other route has answered by
-    // then), by one that waits on a small stack: 7 threads with
-    // a search's stacks, started at once and left waiting beside the 15 of
-    // the search from vertex 1, took 30 to 70 ms to start and end, more
-    // than most searches that start threads take in all.
+    // This thread works at once; the others are started beside it by one
+    // on a small stack, which waits for them.
     std::vector<std::unique_ptr<Search>> ws(more);
     farquit = &lost, farmax = famsmax / (1 + more);
-    std::thread waiter([&] {
-      {
-        std::unique_lock<std::mutex> l(wake.m);
-        if (wake.cv.wait_until(l, after, [&] { return wake.over; })) return;
-      }
+    std::thread starter([&] {
       std::atomic<int> id{0};
       threads(more, [&] {
         Search &w = *(ws[id++] = std::make_unique<Search>(*g));
@@ -1267,8 +1245,7 @@ template <int words, class N> struct Search {
       });
     });
     work(*this);
-    wake.set(); // no target left, or a stop: the others need not start
-    waiter.join();
+    starter.join();
     farquit = nullptr, farmax = famsmax; // fart: the top's and this thread's
     for (auto &w : ws)
       if (w) {
@@ -1664,7 +1641,6 @@ template <int words, class N> struct Search {
         // the threads and farside side by side: the first to answer
         // stops the other
         std::atomic<bool> rstop{false}, fstop{false};
-        Wake wake;
         std::atomic<int> known{nobest};
         Search f(*g);
         f.all = all, f.D = D, f.farkeep = farkeep, f.farstop = &fstop;
@@ -1676,11 +1652,11 @@ template <int words, class N> struct Search {
         std::atomic<int> who{0};
         threads(2, [&] {
           if (who++ == 0) {
-            if ((farwon = f.farmany(jobs / 2, started + farafter(), wake)))
+            if ((farwon = f.farmany(jobs / 2)))
               rstop = true;
           } else {
             runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t);
-            fstop = true, wake.set();
+            fstop = true;
           }
         });
         giveup = was, aborted = false, farknown = nullptr;
