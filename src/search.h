@@ -1150,6 +1150,54 @@ template <int words, class N> struct Search {
       look &= rest & ~M;
     }
   }
+  // farshort -- for farmore: whether the `left` blocks still to place
+  // cannot cut off `need` more of `rest` (neither in I nor blocked), M
+  // those of rest that end up reached or blocked (farforce). A vertex u
+  // of rest outside M is cut off only where all its predecessors in M
+  // are blocked, as none of them is cut off; with c(u) of them, give each
+  // a share 1/c(u) of u. Then the vertices cut off that have one number
+  // at most the shares their blocked predecessors hold, so at most the
+  // `left` largest sums of shares over M; those with none (z) are
+  // counted whole. farforce leaves each u at most `left` predecessors in
+  // M, so c(u) <= floorleft and the shares are whole twelfths. It cuts
+  // where M's own bound (|M| - left) does not: the vertices outside M
+  // that could each be cut off alone need blocks of their own, and the
+  // blocks left are few. Measured on this side alone (the far build), one
+  // thread, k = 10: preferential attachment, 2 each, n = 200, over 30 s
+  // -> 11 to 14 s; 2 each both ways, n = 200, 1.7 -> 1.2 s; 3 each,
+  // n = 500, 9.3 -> 7.0 s; the grid and the torus at n = 500, 23.4 ->
+  // 21.9 s and 10.7 -> 9.5 s. Asked again after each target passed over
+  // too, it cut twice as much on the first but cost up to 1.5 times the
+  // time elsewhere (small world, random graphs of 8 each). Cost: a pass
+  // over rest outside M, ending once z reaches need, a word operation a
+  // word for each vertex, and one a predecessor in M.
+  static constexpr int shares = 12; // 1, 2, 3 and 4 divide it
+  static_assert(floorleft <= 4);
+  std::vector<int> farshares; // each vertex's sum of shares
+  bool farshort(const Bits &rest, const Bits &M, int left, int need) {
+    if (need <= 0) return false;
+    Bits cand = rest & ~M, ys{};
+    if (popcount(cand) < need) return true;
+    farshares.resize(cap);
+    int z = 0;
+    for (int u = firstof(cand); u >= 0; u = nextof(cand, u + 1)) {
+      Bits pm = P[u] & M;
+      int c = popcount(pm);
+      if (c == 0 && ++z >= need) return false;
+      if (c == 0) continue;
+      each(pm & ~ys, [&](int y) { farshares[y] = 0; });
+      ys |= pm;
+      each(pm, [&](int y) { farshares[y] += shares / c; });
+    }
+    int top[floorleft] = {}; // the left largest sums, largest first
+    each(ys, [&](int y) {
+      for (int i = 0, x = farshares[y]; i < left; i++)
+        if (x > top[i]) std::swap(x, top[i]);
+    });
+    int sum = 0;
+    for (int i = 0; i < left; i++) sum += top[i];
+    return z + sum / shares < need;
+  }
   void farmore(Bits I, const Bits &X, Bits O, int left, int last,
                bool again = false, bool targets = true) {
     Bits cut = farcut(I, X);
@@ -1173,7 +1221,9 @@ template <int words, class N> struct Search {
     Bits M{};
     if (floor) {
       M = (O | D) & rest, farforce(rest, M, rest & ~M, left), O |= M;
-      if (!again && popcount(M) - left > farbar()) return;
+      if (!again && (popcount(M) - left > farbar() ||
+                     farshort(rest, M, left, r - farbar())))
+        return;
     }
     int from = again ? farnext() : 0; // the targets below it are done
     each(farcand & ~I & ~X & ~O & ~Bits::below(last + 1), [&](int v) {
