@@ -1155,10 +1155,10 @@ template <int words, class N> struct Search {
   // those of rest that end up reached or blocked (farforce). A vertex u
   // of rest outside M is cut off only where all its predecessors in M
   // are blocked, as none of them is cut off; with c(u) of them, give each
-  // a share 1/c(u) of u. Then the vertices cut off that have one number
-  // at most the shares their blocked predecessors hold, so at most the
-  // `left` largest sums of shares over M; those with none (z) are
-  // counted whole. farforce leaves each u at most `left` predecessors in
+  // a share 1/c(u) of u. The vertices cut off that have a predecessor in
+  // M then number at most the shares that the blocked vertices of M
+  // hold, so at most the `left` largest sums of shares; those with none
+  // (z) are counted whole. farforce leaves each u at most `left` predecessors in
   // M, so c(u) <= floorleft and the shares are whole twelfths. It cuts
   // where M's own bound (|M| - left) does not: the vertices outside M
   // that could each be cut off alone need blocks of their own, and the
