@@ -1158,19 +1158,20 @@ template <int words, class N> struct Search {
   // a share 1/c(u) of u. The vertices cut off that have a predecessor in
   // M then number at most the shares that the blocked vertices of M
   // hold, so at most the `left` largest sums of shares; those with none
-  // (z) are counted whole. farforce leaves each u at most `left` predecessors in
-  // M, so c(u) <= floorleft and the shares are whole twelfths. It cuts
-  // where M's own bound (|M| - left) does not: the vertices outside M
-  // that could each be cut off alone need blocks of their own, and the
-  // blocks left are few. Measured on this side alone (the far build), one
-  // thread, k = 10: preferential attachment, 2 each, n = 200, over 30 s
-  // -> 11 to 14 s; 2 each both ways, n = 200, 1.7 -> 1.2 s; 3 each,
-  // n = 500, 9.3 -> 7.0 s; the grid and the torus at n = 500, 23.4 ->
-  // 21.9 s and 10.7 -> 9.5 s. Asked again after each target passed over
-  // too, it cut twice as much on the first but cost up to 1.5 times the
-  // time elsewhere (small world, random graphs of 8 each). Cost: a pass
-  // over rest outside M, ending once z reaches need, a word operation a
-  // word for each vertex, and one a predecessor in M.
+  // (z) are counted whole. farforce leaves each u at most `left`
+  // predecessors in M, so c(u) <= floorleft and the shares are whole
+  // twelfths. It cuts where M's own bound (|M| - left) does not: the
+  // vertices outside M that could each be cut off alone need blocks of
+  // their own, and the blocks left are few. Measured on this side alone
+  // (the far build), one thread, k = 10: preferential attachment, 2
+  // each, n = 200, over 20 s -> 10.3 s, and 3 each, n = 500, 11.4 ->
+  // 8.3 s; 2 each both ways, n = 200, 2.2 -> 1.5 s; random graphs of 5
+  // each, n = 200, 1.1 -> 0.7 s; small world, grids and tori within the
+  // noise. Asked again after each target passed over too, it cut twice
+  // as much on preferential attachment but cost up to 1.5 times the time
+  // elsewhere (small world, random graphs of 8 each). Cost: a pass over
+  // rest outside M, ending once z reaches need, a word operation a word
+  // for each vertex, and one a predecessor in M.
   static constexpr int shares = 12; // 1, 2, 3 and 4 divide it
   static_assert(floorleft <= 4);
   std::vector<int> farshares; // each vertex's sum of shares
