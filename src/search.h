@@ -1184,8 +1184,10 @@ template <int words, class N> struct Search {
     for (int u = firstof(cand); u >= 0; u = nextof(cand, u + 1)) {
       Bits pm = P[u] & M;
       int c = popcount(pm);
-      if (c == 0 && ++z >= need) return false;
-      if (c == 0) continue;
+      if (c == 0) { // counted whole
+        if (++z >= need) return false;
+        continue;
+      }
       each(pm & ~ys, [&](int y) { farshares[y] = 0; });
       ys |= pm;
       each(pm, [&](int y) { farshares[y] += shares / c; });
