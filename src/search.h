@@ -1689,10 +1689,17 @@ template <int words, class N> struct Search {
     if (aborted && !(giveup && *giveup)) {
       aborted = false; // t keeps what the first phase finished
       if (!faring) {
-        runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t);
+        runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t,
+                 jobs);
       } else {
-        // the threads and farside side by side: the first to answer
-        // stops the other
+        // the threads and farside side by side, the first to answer
+        // stopping the other, on half the jobs each, so that -j N runs N
+        // threads. Measured on 15 cores against 15 threads here and 8 more
+        // for farside, medians of 3 over 22 slow rows of bench (f) and
+        // hard/large: median 0.92x, the grid at n = 200, k = 10, 608 ->
+        // 462 ms; the worst, the mutated torus, which the threads here
+        // answer, 0.89 -> 1.33 s. A third for farside: the grid at n =
+        // 500, k = 10, 2.8 -> 3.4 s.
         std::atomic<bool> rstop{false}, fstop{false};
         std::atomic<int> known{nobest};
         Search f(*g);
@@ -1703,12 +1710,14 @@ template <int words, class N> struct Search {
         auto *was = giveup;
         giveup = &rstop, quitat = clock::time_point::max();
         std::atomic<int> who{0};
+        int fj = jobs / 2; // farside's, this thread among them
         threads(2, [&] {
           if (who++ == 0) {
-            if ((farwon = f.farmany(jobs / 2)))
+            if ((farwon = f.farmany(fj - 1)))
               rstop = true;
           } else {
-            runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t);
+            runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t,
+                     jobs - fj);
             fstop = true;
           }
         });
@@ -1747,7 +1756,7 @@ template <int words, class N> struct Search {
       load[to] += std::exp(sets(s) - sets(all[0]));
       if (to == partno - 1) mine.push_back(s);
     }
-    runtasks(std::move(mine), t);
+    runtasks(std::move(mine), t, jobs);
   }
 
   // sets -- the log of the number of blocking sets in the subtree s
@@ -1796,7 +1805,7 @@ template <int words, class N> struct Search {
     return out;
   }
 
-  // runtasks -- the subtrees `todo` on `jobs` threads, into t: the threads
+  // runtasks -- the subtrees `todo` on `count` threads, into t: the threads
   // take them from a queue, in the order given, and a thread that meets a branch while another
   // waits for work hands that branch's blocking side over as a subtree of
   // its own. Each subtree wants no count above the best known when it
@@ -1818,14 +1827,14 @@ template <int words, class N> struct Search {
     pool->cv.notify_one();
   }
 
-  void runtasks(std::vector<Task> todo, Tally *t) {
+  void runtasks(std::vector<Task> todo, Tally *t, int count) {
     Pool p;
     p.todo.assign(todo.rbegin(), todo.rend()); // taken from the back
     p.known = t->best;
     if (watching) publish();
-    std::vector<Tally> acc(jobs);
+    std::vector<Tally> acc(count);
     std::atomic<int> ids{0};
-    threads(jobs, [&] {
+    threads(count, [&] {
       Search w(*g);
       w.all = all, w.D = D, w.fixed = fixed, w.doms = doms, w.best = best;
       w.pool = &p;

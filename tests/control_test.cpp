@@ -232,8 +232,9 @@ void stopsAsItShould(const Result &r, const std::string &in, int best, int k,
 
 // A search that cannot finish in the time stops with status 3, on one
 // thread and on several, and its line holds the answer between its bounds.
+// The ring of paths takes about 1 s on 3 threads, 2 s on one.
 TEST(Deadline, StopsWithBoundsAroundTheAnswer) {
-  std::string in = file("tests/random-both-2-n100-k10.txt");
+  std::string in = file("bench/hard/large/ring-22x12-n265-k10.txt");
   Result whole = run(BLOCKREACH, in, nullptr, {"-s"});
   ASSERT_EQ(whole.status, 0);
   int best = numbers(whole.out)[0];

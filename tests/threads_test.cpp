@@ -143,9 +143,9 @@ TEST(Threads, TakeOverInsidePieces) {
 // Threads halted by the deadline while the watch reads what they publish
 // for the progress line: the stop line, status 3, and (in the
 // ThreadSanitizer build) no race; and a run that finishes with both, its
-// output as without.
+// output as without. The torus takes about 2 s on 8 threads.
 TEST(Threads, HaltAndProgressLine) {
-  std::ifstream f(SOURCE_DIR "/tests/random-both-2-n100-k10.txt");
+  std::ifstream f(SOURCE_DIR "/bench/hard/large/torus-mutated-n345-k60.txt");
   std::string in((std::istreambuf_iterator<char>(f)), {});
   Result cut = run(BLOCKREACH, in, nullptr,
                    with(threaded, {"-s", "--progress", "--time-limit=0.03"}));
