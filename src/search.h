@@ -1313,7 +1313,8 @@ template <int words, class N> struct Search {
   }
 
   // firstlp -- whether a node at `depth` takes lagrange's bound, from the
-  // dive on: the first 2 that grow meets at each of the first 64 depths.
+  // dive on: the first 2 that grow meets at each of the first 64 depths
+  // (and at n = 64 to 1023 every node of the first 32, see lpall).
   // It costs a few max-flows, tens of nodes' time, and pays where it cuts
   // a subtree of many more; the first nodes at each depth after the best
   // count fell, on the path the search then goes down, hold the largest.
@@ -1324,19 +1325,33 @@ template <int words, class N> struct Search {
   // by the share that cut times the size of a subtree there, measured as
   // the search went, 2 to 4 times. The cut stays exact whichever nodes
   // take it.
+  // Past the dive, at n = 64 to 1023, every node shallower than lpall
+  // takes it too, under the same hold: where the relaxation cuts, it cuts
+  // near the root, and the first nodes of each depth alone missed most of
+  // it. Elsewhere its cuts saved less than they cost: at n <= 54,
+  // searches of 20 to 50 ms took up to 1.9 times as long, and trees with
+  // cross edges at n = 2000 and 5000, k = 10, 1.3 to 1.6 times, each
+  // bound costing tens of ms there. Measured on 15
+  // threads: the mutated torus at n = 345, k = 60, 1.15 -> 0.36 s, random,
+  // 5 each both ways, n = 100, k = 50, 5.3 -> 2.6 s, and two rows that ran
+  // out of 10 s finish (preferential attachment, 2 each, n = 500, k = 10,
+  // and the ring of paths at n = 500, k = 50); where its cuts save little,
+  // up to 1.6 times slower (the ring of paths at n = 200, k = 50: 67 ->
+  // 107 ms; small world at n = 200, k = 10: 0.29 -> 0.37 s).
   // The bounds that cut nothing are held to 10 ms and an eighth of the
   // time the search has taken (lpidle): at n = 10000, k = 2, each of the
   // 63 took 60 ms and none cut, 40% of the search. Those that cut are not
   // counted, and at n <= 54, where a bound takes 0.1 ms, the 10 ms leave
   // every node that asks its bound (an eighth alone made searches of 10
   // to 50 ms up to a fifth slower).
-  static constexpr int lpdepths = 64;
+  static constexpr int lpdepths = 64, lpall = 32;
   unsigned lpmet[lpdepths] = {}; // nodes that asked at each depth
   bool lpon = false; // from the dive on
   clock::duration lpidle{}; // in bounds that cut nothing
   bool firstlp(int depth) {
     using namespace std::chrono_literals;
-    return lpon && depth < lpdepths && ++lpmet[depth] <= 2 &&
+    bool every = words > 1 && words <= 16 && depth < lpall;
+    return lpon && depth < lpdepths && (every || ++lpmet[depth] <= 2) &&
            8 * lpidle <= clock::now() - started + 80ms;
   }
 
