@@ -1328,16 +1328,15 @@ template <int words, class N> struct Search {
   // Past the dive, at n = 64 to 1023, every node shallower than lpall
   // takes it too, under the same hold: where the relaxation cuts, it cuts
   // near the root, and the first nodes of each depth alone missed most of
-  // it. Elsewhere its cuts saved less than they cost: at n <= 54,
-  // searches of 20 to 50 ms took up to 1.9 times as long, and trees with
-  // cross edges at n = 2000 and 5000, k = 10, 1.3 to 1.6 times, each
-  // bound costing tens of ms there. Measured on 15
-  // threads: the mutated torus at n = 345, k = 60, 1.15 -> 0.36 s, random,
-  // 5 each both ways, n = 100, k = 50, 5.3 -> 2.6 s, and two rows that ran
-  // out of 10 s finish (preferential attachment, 2 each, n = 500, k = 10,
-  // and the ring of paths at n = 500, k = 50); where its cuts save little,
-  // up to 1.6 times slower (the ring of paths at n = 200, k = 50: 67 ->
-  // 107 ms; small world at n = 200, k = 10: 0.29 -> 0.37 s).
+  // it. Measured on 15 threads: the mutated torus at n = 345, k = 60,
+  // 1.15 -> 0.36 s; random, 5 each both ways, n = 100, k = 50, 5.3 ->
+  // 2.6 s; two rows that ran out of 10 s finish (preferential attachment,
+  // 2 each, n = 500, k = 10; the ring of paths at n = 500, k = 50). Where
+  // its cuts save little, up to 1.9 times slower (the ring of paths at
+  // n = 200, k = 50: 95 -> 180 ms). Elsewhere they saved less than they
+  // cost: at n <= 54, searches of 20 to 50 ms took up to 1.9 times as
+  // long, and at n = 2000 and 5000, where each bound costs tens of ms,
+  // trees with cross edges at k = 10 took 1.3 to 1.6 times.
   // The bounds that cut nothing are held to 10 ms and an eighth of the
   // time the search has taken (lpidle): at n = 10000, k = 2, each of the
   // 63 took 60 ms and none cut, 40% of the search. Those that cut are not

@@ -143,7 +143,7 @@ TEST(Threads, TakeOverInsidePieces) {
 // Threads halted by the deadline while the watch reads what they publish
 // for the progress line: the stop line, status 3, and (in the
 // ThreadSanitizer build) no race; and a run that finishes with both, its
-// output as without. The torus takes about 2 s on 8 threads.
+// output as without. The torus takes about 0.4 s on 8 threads.
 TEST(Threads, HaltAndProgressLine) {
   std::ifstream f(SOURCE_DIR "/bench/hard/large/torus-mutated-n345-k60.txt");
   std::string in((std::istreambuf_iterator<char>(f)), {});
