@@ -376,24 +376,69 @@ template <int words, class N> struct Search {
   // lambda, so the best lambda is found by meeting the lines of the cuts
   // on either side of it (the first two: block F, reach all), a few
   // max-flows in all; the bound is that of the linear relaxation. Cost: a
-  // max-flow per lambda tried, on 2|Wr| + 2 nodes and 2|Wr| + |F| + the
-  // edges inside Wr arcs.
+  // max-flow per lambda tried.
+  // The network is built on the heads of Wr, not on all of it: a vertex v
+  // outside F with one predecessor u in Wr is reached exactly when u is,
+  // in every least cut, so it is one node with u, and so on up to a head,
+  // a vertex of F or one with more ways in; the head's exit goes to the
+  // sink with the capacity of all it stands for. (A least cut never blocks
+  // such a v, nor leaves it apart from u: blocking u instead, or taking v
+  // to the sink's side, would cut less.) So the cuts, and the bound, are
+  // those of the whole network, whose paths through Wr made it large and
+  // its max-flows long: at the root of a ring of 42 paths at n = 500,
+  // k = 20, 1000 nodes against 170, where a max-flow took 33 passes of
+  // Dinic's method on average; that search went 5.9 -> 1.2 s on one
+  // thread. Cost: a max-flow per lambda, on 2h + 2 nodes for the h heads,
+  // and a pass over the edges inside Wr.
   Flow fl;
-  std::vector<int> fat, fe; // a vertex's number in fl; arcs set by lambda
-  std::vector<long long> fcap; // fl's capacities at lambda = 0
+  std::vector<int> fat, fe; // a head's number in fl; arcs set by lambda
+  std::vector<int> hd, up;  // each vertex's head; a walk up to it
+  std::vector<long long> fcap, fsz; // fl's capacities at lambda = 0; and
+                                    // how many vertices each head holds
   int lagrange(const Bits &F, const Bits &Wr, int left) {
-    int nw = 0, nf = popcount(F);
+    int nw = popcount(Wr), nf = popcount(F), nh = 0;
+    lpopt = false;
     if (nf <= left) return 0;
-    if (left == 0) return popcount(Wr);
-    fat.resize(cap);
-    each(Wr, [&](int v) { fat[v] = nw++; });
-    int s = 2 * nw, t = s + 1;
-    fl.reset(2 * nw + 2), fe.clear();
+    if (left == 0) return nw;
+    fat.resize(cap), hd.resize(cap);
+    // par: each vertex's one way in, or -1 for a head (held in hd first)
     each(Wr, [&](int v) {
-      int a = 2 * fat[v];
-      auto to = [&](int w) { fl.arc(a + 1, 2 * fat[w], Flow::inf); };
-      if (F.has(v)) fl.arc(s, a, Flow::inf);
-      fe.push_back(fl.arc(a, a + 1, 0)), fe.push_back(fl.arc(a + 1, t, 0));
+      int ways = 0, by = -1;
+      auto from = [&](int u) {
+        if (u != v && ways < 2) ways++, by = u;
+      };
+      if (F.has(v)) ways = 2;
+      else if (shortin(v)) {
+        for (int u : in(v))
+          if (Wr.has(u)) from(u);
+      } else {
+        each(P[v] & Wr, from);
+      }
+      hd[v] = ways == 1 ? by : -1;
+      if (ways != 1) fat[v] = nh++;
+    });
+    // then each vertex's head h as -2 - h (a head keeps -1), by walking up
+    // the ways in, each vertex of the walk settled once
+    auto head = [&](int v) { return hd[v] == -1 ? v : -2 - hd[v]; };
+    each(Wr, [&](int v) {
+      up.clear();
+      int h = v;
+      while (hd[h] >= 0) up.push_back(h), h = hd[h];
+      h = head(h);
+      for (int x : up) hd[x] = -2 - h;
+    });
+    int s = 2 * nh, t = s + 1;
+    fl.reset(2 * nh + 2), fe.clear(), fsz.assign(nh, 0);
+    each(Wr, [&](int v) {
+      int h = head(v), a = 2 * fat[h];
+      fsz[fat[h]]++;
+      auto to = [&](int w) {
+        if (hd[w] == -1) fl.arc(a + 1, 2 * fat[w], Flow::inf);
+      };
+      if (h == v) {
+        if (F.has(v)) fl.arc(s, a, Flow::inf);
+        fe.push_back(fl.arc(a, a + 1, 0)), fe.push_back(fl.arc(a + 1, t, 0));
+      }
       if (shortout(v)) { // an edge into F changes no cut: F's entries stay
         for (int w : out(v))
           if (Wr.has(w) && !F.has(w)) to(w);
@@ -402,26 +447,71 @@ template <int words, class N> struct Search {
       }
     });
     fcap = fl.cap;
-    // lo: a cut of b0 > left blocks, a0 reached; hi: b1 < left, a1
+    // lo: a cut of b0 > left blocks, a0 reached (rlo, blo); hi: b1 < left,
+    // a1 (rhi, bhi)
     long a0 = 0, b0 = nf, a1 = nw, b1 = 0, got = 0;
+    Bits rlo{}, blo = F, rhi = Wr, bhi{};
     for (int round = 0; round < 16; round++) {
       long p = a1 - a0, d = b0 - b1; // lambda = p / d, where the lines meet
       fl.cap = fcap;
       for (std::size_t i = 0; i < fe.size(); i += 2)
-        fl.cap[fe[i]] = p, fl.cap[fe[i + 1]] = d;
+        fl.cap[fe[i]] = p, fl.cap[fe[i + 1]] = d * fsz[i / 2];
       long long c = fl.maxflow(s, t); // d times the cut
       if (long long g = c - p * left; g > 0)
         got = std::max(got, long((g + d - 1) / d));
       long a = 0, b = 0; // the cut's reached and blocked
-      for (int i = 0; i < nw; i++)
-        if (fl.source(2 * i + 1)) a++;
-        else if (fl.source(2 * i)) b++;
-      // both lines touch the least cut at lambda: it is the best lambda
-      if (c == a0 * d + b0 * p || b == left) break;
-      if (b > left) a0 = a, b0 = b;
-      else a1 = a, b1 = b;
+      Bits rc{}, bc{};
+      each(Wr, [&](int v) {
+        int h = head(v), i = fat[h];
+        if (fl.source(2 * i + 1)) a++, rc.add(v);
+        else if (h == v && fl.source(2 * i)) b++, bc.add(v);
+      });
+      // a cut of `left` blocks is the relaxation's optimum; else, where both
+      // lines touch the least cut at lambda, lo and hi mixed are
+      if (b == left) {
+        lpopt = true, lpR = rc, lpX = bc;
+        break;
+      }
+      if (c == a0 * d + b0 * p) {
+        lpopt = true, lpR = rlo & rhi, lpX = blo & bhi;
+        break;
+      }
+      if (b > left) a0 = a, b0 = b, rlo = rc, blo = bc;
+      else a1 = a, b1 = b, rhi = rc, bhi = bc;
     }
     return int(got);
+  }
+
+  // Nodes whose bound the relaxation already gave: where a node below one
+  // that took lagrange's bound has reached only vertices that its optimum
+  // reaches, and blocked only ones it blocks (lpR, lpX), that optimum is
+  // still one of the relaxation here, which has no other solutions than
+  // those it had with these vertices fixed; so the bound is the same and
+  // cuts nothing the first did not. Each such node is spared its
+  // max-flows. kept[d]: what the node at depth d on the search's path
+  // took, `ok` false where it took none; a record from another path is
+  // refused as its R or X is not within the node's. Measured on a ring of
+  // paths at n = 500, k = 20, with every node of the first 64 depths taking
+  // the bound: 28% of them spared. Cost: a few set steps a node that takes
+  // the bound.
+  bool lpopt = false; // whether the last lagrange reached the optimum
+  Bits lpR, lpX;      // the vertices its optimum reaches, and blocks
+  struct Kept {
+    Bits U, R, X, lpR, lpX;
+    int left, lb;
+    bool ok;
+  };
+  std::vector<Kept> kept; // lpdepths of them, once a node takes the bound
+  int keptbound(const Bits &U, const Bits &R, const Bits &X, int left,
+                int depth) const {
+    for (int j = std::min(depth, int(kept.size())) - 1; j >= 0; j--)
+      if (const Kept &c = kept[j]; c.ok) {
+        Bits dr = R & ~c.R, dx = X & ~c.X;
+        bool same = c.U == U && !(c.R & ~R) && !(c.X & ~X) && !(dr & ~c.lpR) &&
+                    !(dx & ~c.lpX) && left == c.left - popcount(dx);
+        return same ? c.lb : -1;
+      }
+    return -1;
   }
 
   // force -- Q and the vertices of Wr (undecided, still reachable, not in
@@ -1436,11 +1526,20 @@ template <int words, class N> struct Search {
     seen = ~U | R | X | F;
     int goal = t->best == nobest ? nobest : t->best - r;
     if ((nb = r + trees(seen, F, left, goal)) > t->best) return -1;
+    if (std::size_t(depth) < kept.size()) kept[depth].ok = false;
     if (!plain && firstlp(depth)) {
-      auto was = clock::now();
-      int lb = r + lagrange(F, spread(F, rest), left);
-      if (lb > t->best) return -1;
-      nb = std::max(nb, lb), lpidle += clock::now() - was;
+      if (int lb = keptbound(U, R, X, left, depth); lb >= 0) {
+        nb = std::max(nb, lb);
+      } else {
+        auto was = clock::now();
+        lb = r + lagrange(F, spread(F, rest), left);
+        if (lpopt) {
+          if (kept.empty()) kept.resize(lpdepths);
+          kept[depth] = {U, R, X, lpR, lpX, left, lb, true};
+        }
+        if (lb > t->best) return -1;
+        nb = std::max(nb, lb), lpidle += clock::now() - was;
+      }
     }
     if (!plain && left == 1) return dominated(X, F, rest, free, r, t), -1;
     if (!plain && depth < forcedepth)
