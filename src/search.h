@@ -501,7 +501,7 @@ template <int words, class N> struct Search {
     int left, lb;
     bool ok;
   };
-  std::vector<Kept> kept; // lpdepths of them, once a node takes the bound
+  std::vector<Kept> kept; // one a depth that takes the bound, once one does
   int keptbound(const Bits &U, const Bits &R, const Bits &X, int left,
                 int depth) const {
     for (int j = std::min(depth, int(kept.size())) - 1; j >= 0; j--)
@@ -1404,7 +1404,7 @@ template <int words, class N> struct Search {
 
   // firstlp -- whether a node at `depth` takes lagrange's bound, from the
   // dive on: the first 2 that grow meets at each of the first 64 depths
-  // (and at n = 64 to 1023 every node of the first 32, see lpall).
+  // (and at n = 64 to 1023 every node of the first 128, see lpall).
   // It costs a few max-flows, tens of nodes' time, and pays where it cuts
   // a subtree of many more; the first nodes at each depth after the best
   // count fell, on the path the search then goes down, hold the largest.
@@ -1426,21 +1426,25 @@ template <int words, class N> struct Search {
   // n = 200, k = 50: 95 -> 180 ms). Elsewhere they saved less than they
   // cost: at n <= 54, searches of 20 to 50 ms took up to 1.9 times as
   // long, and at n = 2000 and 5000, where each bound costs tens of ms,
-  // trees with cross edges at k = 10 took 1.3 to 1.6 times.
+  // trees with cross edges at k = 10 took 1.3 to 1.6 times. That was
+  // with lpall = 32; once the network was built on heads, 128 (or 64)
+  // took a ring of 102 paths at n = 500, k = 50, where the search goes
+  // deep, 6.9 -> 0.15 s on 15 threads, and moved no other slow row of
+  // bench (f) and hard/large past the noise of one turn.
   // The bounds that cut nothing are held to 10 ms and an eighth of the
   // time the search has taken (lpidle): at n = 10000, k = 2, each of the
   // 63 took 60 ms and none cut, 40% of the search. Those that cut are not
   // counted, and at n <= 54, where a bound takes 0.1 ms, the 10 ms leave
   // every node that asks its bound (an eighth alone made searches of 10
   // to 50 ms up to a fifth slower).
-  static constexpr int lpdepths = 64, lpall = 32;
+  static constexpr int lpdepths = 64, lpall = 128;
   unsigned lpmet[lpdepths] = {}; // nodes that asked at each depth
   bool lpon = false; // from the dive on
   clock::duration lpidle{}; // in bounds that cut nothing
   bool firstlp(int depth) {
     using namespace std::chrono_literals;
     bool every = words > 1 && words <= 16 && depth < lpall;
-    return lpon && depth < lpdepths && (every || ++lpmet[depth] <= 2) &&
+    return lpon && (every || (depth < lpdepths && ++lpmet[depth] <= 2)) &&
            8 * lpidle <= clock::now() - started + 80ms;
   }
 
@@ -1534,7 +1538,7 @@ template <int words, class N> struct Search {
         auto was = clock::now();
         lb = r + lagrange(F, spread(F, rest), left);
         if (lpopt) {
-          if (kept.empty()) kept.resize(lpdepths);
+          if (kept.empty()) kept.resize(words <= 16 ? lpall : lpdepths);
           kept[depth] = {U, R, X, lpR, lpX, left, lb, true};
         }
         if (lb > t->best) return -1;
