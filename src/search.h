@@ -490,7 +490,10 @@ template <int words, class N> struct Search {
   // cuts nothing the first did not. Each such node is spared its
   // max-flows. kept[d]: what the node at depth d on the search's path
   // took, `ok` false where it took none; a record from another path is
-  // refused as its R or X is not within the node's. Measured on a ring of
+  // refused as its R or X is not within the node's. Whatever record is
+  // taken, the answer stays exact: one whose U, R, X and budget the node
+  // extends is of a relaxation that holds the node's, so its bound is at
+  // most the node's own. Measured on a ring of
   // paths at n = 500, k = 20, with every node of the first 64 depths taking
   // the bound: 28% of them spared. Cost: a few set steps a node that takes
   // the bound.
