@@ -40,11 +40,11 @@
 //  - pieces: when the reachable vertices fall apart into pieces no edge
 //    joins (edges into the frontier and the forced vertices join nothing),
 //    each is solved alone and the results combine.
-// Before the search, greedy and leave each find a count that some blocking
-// set gives, so that the bounds cut from the start; once the search has
-// run a while, a dive down its tree by the bound of the linear relaxation
-// (lagrange) finds another, and the first nodes at each depth take that
-// bound too (all left out of the plain build too).
+// Before the search, greedy, leave and hull each find a count that some
+// blocking set gives, so that the bounds cut from the start; once the
+// search has run a while, a dive down its tree by the bound of the
+// linear relaxation (lagrange) finds another, and the first nodes at each
+// depth take that bound too (all left out of the plain build too).
 // Cost: exponential in the worst case, like the problem; in practice the
 // bounds keep the tree small (see bench/). Every routine works on sets of
 // any width, its set operations costing one step a word.
@@ -884,6 +884,83 @@ template <int words, class N> struct Search {
     *S = X | lowest(all & ~X, k - popcount(X));
     Bits rest = all & ~*S;
     return popcount(spread(D & rest, rest));
+  }
+
+  // hull -- what vertex 1 reaches beyond itself when the blocks are the
+  // boundary of a reached set grown from vertex 1, less than `most`; the
+  // blocks in S (nobest where no such set is found). Another count some
+  // blocking set gives, for inputs where the best reached set is a ball
+  // with a short rim, which greedy's blocks, each the one that cuts off
+  // the most alone, do not make. Measured at k = 50: random graphs with 2
+  // successors each, both ways, n = 200: 146 from greedy and leave
+  // against 72, 52 after swaps, and the search stopped at 10 s with 52
+  // instead of 81; preferential attachment, 2 each, n = 500: 440 against
+  // 317, 302 at 10 s instead of 339. The set grows once from each
+  // successor of vertex 1 (rim), those that lead to the fewest others
+  // first, and the smallest wins. Cost: the edges as lists, then rims
+  // while they have taken fewer than hullsteps steps (an edge looked at, a
+  // vertex, a heap step): with 5000 successors at n = 10,000, rims
+  // without that cap took 3 s. It runs at n < 1024 only: at n = 10,000 it
+  // took 5 to 70 ms and found at most 2% less than greedy.
+  static constexpr long hullsteps = 1l << 20;
+  int hull(Bits *S, int most) {
+    std::vector<std::vector<int>> out(n + 1), in(n + 1);
+    for (int a = 2; a <= n; a++)
+      each(V[a] & all, [&](int b) { out[a].push_back(b), in[b].push_back(a); });
+    std::vector<std::pair<int, int>> from; // a successor's others, it
+    each(D, [&](int s) { from.push_back({popcount(V[s] & all & ~D), s}); });
+    std::sort(from.begin(), from.end());
+    int c = nobest;
+    long steps = 0;
+    for (auto [_, s] : from) {
+      if (steps >= hullsteps) break;
+      if (int e = rim(s, std::min(c, most), out, in, &steps, S); e < c) c = e;
+    }
+    return c;
+  }
+
+  // rim -- for hull: the set grown from vertex 1 by reaching s, then each
+  // time the boundary vertex whose successors add the fewest new vertices
+  // to the boundary (the lowest of those), until the boundary takes k
+  // blocks or fewer. Where the set is smaller than `most`, its size: the
+  // count of blocking the boundary and others outside the set, which go
+  // in S; else nobest, as where *steps reaches hullsteps first. Cost: n
+  // steps, and a heap step an edge, each added to *steps.
+  int rim(int s, int most, const std::vector<std::vector<int>> &out,
+          const std::vector<std::vector<int>> &in, long *steps, Bits *S) {
+    enum : char { Unmet, Rim, Fresh, Reached };
+    std::vector<char> at(n + 1, Unmet);
+    std::vector<int> gain(n + 1), fresh; // a rim vertex's unmet successors
+    using Key = std::pair<int, int>;      // a gain and its vertex
+    std::priority_queue<Key, std::vector<Key>, std::greater<Key>> q;
+    auto meet = [&](int w) {
+      at[w] = Rim, gain[w] = 0;
+      for (int x : out[w]) gain[w] += at[x] == Unmet;
+      q.push({gain[w], w}), *steps += 1 + long(out[w].size());
+    };
+    int r = 0, b = popcount(D);
+    *steps += n;
+    each(D, [&](int x) { at[x] = Rim; });
+    each(D, meet);
+    for (int u = s; b > k; u = -1) {
+      if (r >= most || *steps >= hullsteps) return nobest;
+      for (; u < 0; q.pop(), ++*steps)
+        if (auto [e, x] = q.top(); at[x] == Rim && e == gain[x]) u = x;
+      at[u] = Reached, r++, b--, fresh.clear();
+      for (int w : out[u])
+        if (at[w] == Unmet) at[w] = Fresh, b++, fresh.push_back(w);
+      for (int w : fresh)
+        for (int x : in[w])
+          if (at[x] == Rim) q.push({--gain[x], x}), ++*steps;
+      for (int w : fresh) meet(w);
+    }
+    Bits B{}, U{}; // the boundary, the vertices not met
+    for (int v = 2; v <= n; v++)
+      if (at[v] == Rim) B.add(v);
+      else if (at[v] == Unmet) U.add(v);
+    if (popcount(U) < k - b) return nobest; // blocks that would cut the set
+    *S = B | lowest(U, k - b);
+    return r;
   }
 
   // cutsmost -- with X blocked, the postorder number in domtree of the
@@ -2244,8 +2321,9 @@ template <int words, class N> struct Search {
       if (!plain) {
         doms = dominees();
         int a = greedy(&g), b = leave(&g2);
-        if (b < a) g = g2;
-        ans.best = greedybest = swaps(&g, std::min(a, b));
+        if (b < a) g = g2, a = b;
+        if (words <= 16 && (b = hull(&g2, a)) < a) g = g2, a = b;
+        ans.best = greedybest = swaps(&g, a);
       }
       if (drawing_progress) measure();
       phase = 1;

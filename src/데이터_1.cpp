@@ -38,6 +38,7 @@
 #include <mutex>
 #include <numeric>
 #include <pthread.h>
+#include <queue>
 #include <sched.h>
 #include <span>
 #include <type_traits>
