@@ -901,7 +901,7 @@ template <int words, class N> struct Search {
   // while they have taken fewer than hullsteps steps (an edge looked at, a
   // vertex, a heap step): with 5000 successors at n = 10,000, rims
   // without that cap took 3 s. It runs at n < 1024 only: at n = 10,000 it
-  // took 5 to 70 ms and found at most 2% less than greedy.
+  // took 4 to 69 ms and found at most 1.7% less than greedy.
   static constexpr long hullsteps = 1l << 20;
   int hull(Bits *S, int most) {
     std::vector<std::vector<int>> out(n + 1), in(n + 1);
