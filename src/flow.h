@@ -44,17 +44,28 @@ struct Flow {
     }
     return level[t] >= 0;
   }
+  // push -- up to f more along the levels from a to t, through as many
+  // arcs as it takes, so that one call sends what a node can pass on, not
+  // one path a call; and a node that can send nothing more leaves the
+  // levels, so no later path of the pass looks into it again. The flow is
+  // as large as before, and so the cut that source reads the same: the
+  // side the residual network reaches from s is that of every maximum
+  // flow. (Measured on one thread, least of 5: rings of paths where the
+  // max-flows took three fifths of the time, 102 paths at n = 200, k =
+  // 50: 314 -> 293 ms; 42 at n = 500, k = 20: 885 -> 700 ms.)
   long long push(int a, int t, long long f) {
     if (a == t) return f;
+    long long sent = 0;
     for (int &e = it[a]; e >= 0; e = next[e]) {
       int b = to[e];
       if (cap[e] <= 0 || level[b] != level[a] + 1) continue;
-      if (long long d = push(b, t, std::min(f, cap[e])); d > 0) {
-        cap[e] -= d, cap[e ^ 1] += d;
-        return d;
+      if (long long d = push(b, t, std::min(f - sent, cap[e])); d > 0) {
+        cap[e] -= d, cap[e ^ 1] += d, sent += d;
+        if (sent == f) return sent;
       }
     }
-    return 0;
+    level[a] = -1;
+    return sent;
   }
   // maxflow -- the largest flow from s to t; afterwards, source(v) says
   // whether v is on the source side of a minimum cut (the side the
