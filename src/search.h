@@ -401,7 +401,7 @@ template <int words, class N> struct Search {
     if (nf <= left) return 0;
     if (left == 0) return nw;
     fat.resize(cap), hd.resize(cap);
-    // par: each vertex's one way in, or -1 for a head (held in hd first)
+    // hd: each vertex's one way in, or -1 for a head (at first)
     each(Wr, [&](int v) {
       int ways = 0, by = -1;
       auto from = [&](int u) {
