@@ -900,8 +900,9 @@ template <int words, class N> struct Search {
   // first, and the smallest wins. Cost: the edges as lists, then rims
   // while they have taken fewer than hullsteps steps (an edge looked at, a
   // vertex, a heap step): with 5000 successors at n = 10,000, rims
-  // without that cap took 3 s. It runs at n < 1024 only: at n = 10,000 it
-  // took 4 to 69 ms and found at most 1.7% less than greedy.
+  // without that cap took 3 s. It runs at 64 <= n < 1024 only: at
+  // n = 10,000 it took 4 to 69 ms and found at most 1.7% less than greedy;
+  // at n = 54 it took 0.2 to 0.6 ms of runs of 2 to 3 ms.
   static constexpr long hullsteps = 1l << 20;
   int hull(Bits *S, int most) {
     std::vector<std::vector<int>> out(n + 1), in(n + 1);
@@ -998,6 +999,24 @@ template <int words, class N> struct Search {
       if (!better) break;
     }
     return c;
+  }
+
+  // firstanswer -- the least count of greedy's, leave's and hull's blocking
+  // sets, each made better by swaps, and its set in S. Each is swapped,
+  // not only the least: a set a little larger can swap to one smaller
+  // (measured at n = 54, k = 14: greedy's 37 and leave's 36 each swap to
+  // the best, 28, hull's 29 to none better, and the search from 29 took
+  // twice as long). Cost: swaps three times, 0.1 to 2.5 ms each at n = 54
+  // to 200.
+  int firstanswer(Bits *S) {
+    Bits T;
+    int a = greedy(S), b = leave(&T), most = std::min(a, b);
+    a = swaps(S, a);
+    if (b < nobest && (b = swaps(&T, b)) < a) *S = T, a = b;
+    if (words >= 2 && words <= 16 && (b = hull(&T, most)) < nobest &&
+        (b = swaps(&T, b)) < a)
+      *S = T, a = b;
+    return a;
   }
 
   // leave -- what vertex 1 reaches beyond itself when all of its
@@ -2317,13 +2336,10 @@ template <int words, class N> struct Search {
       ans = {1, C(n - 1 - d, k - d), D | lowest(all & ~D, k - d), Bits{}};
       if (partof && partno != 1) ans = {}; // part 1's
     } else {
-      Bits g{}, g2{}; // the sets greedy and leave block
+      Bits g{}; // the set of the first answer
       if (!plain) {
         doms = dominees();
-        int a = greedy(&g), b = leave(&g2);
-        if (b < a) g = g2, a = b;
-        if (words <= 16 && (b = hull(&g2, a)) < a) g = g2, a = b;
-        ans.best = greedybest = swaps(&g, a);
+        ans.best = greedybest = firstanswer(&g);
       }
       if (drawing_progress) measure();
       phase = 1;
