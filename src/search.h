@@ -900,14 +900,18 @@ template <int words, class N> struct Search {
   // first, and the smallest wins. Cost: the edges as lists, then rims
   // while they have taken fewer than hullsteps steps (an edge looked at, a
   // vertex, a heap step): with 5000 successors at n = 10,000, rims
-  // without that cap took 3 s. It runs at 64 <= n < 1024 only: at
-  // n = 10,000 it took 4 to 69 ms and found at most 1.7% less than greedy;
-  // at n = 54 it took 0.2 to 0.6 ms of runs of 2 to 3 ms.
+  // without that cap took 3 s. It runs at n < 1024 only: at n = 10,000 it
+  // took 4 to 69 ms and found at most 1.7% less than greedy. At n <= 63
+  // the rims are grown in set steps (rimbits).
   static constexpr long hullsteps = 1l << 20;
   int hull(Bits *S, int most) {
-    std::vector<std::vector<int>> out(n + 1), in(n + 1);
-    for (int a = 2; a <= n; a++)
-      each(V[a] & all, [&](int b) { out[a].push_back(b), in[b].push_back(a); });
+    std::vector<std::vector<int>> out, in;
+    if (words > 1) {
+      out.resize(n + 1), in.resize(n + 1);
+      for (int a = 2; a <= n; a++)
+        each(V[a] & all,
+             [&](int b) { out[a].push_back(b), in[b].push_back(a); });
+    }
     std::vector<std::pair<int, int>> from; // a successor's others, it
     each(D, [&](int s) { from.push_back({popcount(V[s] & all & ~D), s}); });
     std::sort(from.begin(), from.end());
@@ -915,9 +919,39 @@ template <int words, class N> struct Search {
     long steps = 0;
     for (auto [_, s] : from) {
       if (steps >= hullsteps) break;
-      if (int e = rim(s, std::min(c, most), out, in, &steps, S); e < c) c = e;
+      int m = std::min(c, most);
+      c = std::min(c, words == 1 ? rimbits(s, m, &steps, S)
+                                 : rim(s, m, out, in, &steps, S));
     }
     return c;
+  }
+
+  // rimbits -- rim for sets of one word, in set steps: the boundary B and
+  // the vertices not met U as sets, a boundary vertex's gain a popcount.
+  // It makes rim's choices (the least gain, the lowest vertex of those),
+  // so the count is the same, at a popcount a boundary vertex a step
+  // instead of rim's lists and heap: at n = 54, hull went from 0.2 to
+  // 0.6 ms (of runs of 2 to 3 ms) to 15 to 34 us.
+  int rimbits(int s, int most, long *steps, Bits *S) {
+    Bits B = D, U = all & ~D;
+    int r = 0;
+    *steps += n;
+    for (int u = s; popcount(B) > k; u = -1) {
+      if (r >= most || *steps >= hullsteps) return nobest;
+      if (u < 0) {
+        int e = n + 1;
+        each(B, [&](int x) {
+          if (int g = popcount(V[x] & U); g < e) e = g, u = x;
+        });
+        *steps += popcount(B);
+      }
+      Bits fresh = V[u] & U;
+      B.del(u), B |= fresh, U &= ~fresh, r++;
+    }
+    int b = popcount(B);
+    if (popcount(U) < k - b) return nobest; // blocks that would cut the set
+    *S = B | lowest(U, k - b);
+    return r;
   }
 
   // rim -- for hull: the set grown from vertex 1 by reaching s, then each
@@ -1013,8 +1047,7 @@ template <int words, class N> struct Search {
     int a = greedy(S), b = leave(&T), most = std::min(a, b);
     a = swaps(S, a);
     if (b < nobest && (b = swaps(&T, b)) < a) *S = T, a = b;
-    if (words >= 2 && words <= 16 && (b = hull(&T, most)) < nobest &&
-        (b = swaps(&T, b)) < a)
+    if (words <= 16 && (b = hull(&T, most)) < nobest && (b = swaps(&T, b)) < a)
       *S = T, a = b;
     return a;
   }

@@ -317,10 +317,13 @@ TEST(Deadline, BestSetsStopAfterWholeLines) {
       "written, the list is incomplete; the smallest reach count is 835\n");
   for (bool slow : {true, false}) {
     SCOPED_TRACE(slow ? "slow reader" : "fast reader");
-    Spawned p = spawn(in, {"-b", slow ? "--time-limit=0.3" : "--time-limit=1"});
+    // the search before the first line takes 0.02 s, and up to 0.2 s
+    // under the sanitizers, more on a loaded machine: the limit leaves it
+    // time to end first
+    Spawned p = spawn(in, {"-b", "--time-limit=1"});
     std::string got;
     char buf[65536];
-    for (int i = 0; slow && i < 6; i++, usleep(50000))
+    for (int i = 0; slow && i < 20; i++, usleep(50000))
       if (ssize_t r = read(p.out, buf, sizeof buf); r > 0) got.append(buf, r);
     Result r = p.wait(got);
     EXPECT_EQ(r.status, 3);
@@ -343,7 +346,7 @@ TEST(Deadline, BestSetsStopAfterWholeLines) {
     EXPECT_EQ(std::to_string(count), sm[1].str());
     EXPECT_EQ(reach(in, last), 835);
     // as far as it got: on a loaded machine, under the sanitizers, the
-    // slow reader's 0.3 s may leave the first line alone
+    // slow reader's second may leave the first line alone
     std::string first = "2 4 6 \n2 4 8 \n";
     EXPECT_EQ(r.out.substr(0, 14), first.substr(0, std::min<std::size_t>(14, r.out.size())));
   }
