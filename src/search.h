@@ -81,6 +81,7 @@ template <int words, class N> struct Search {
     int best = nobest;
     N ways = 0;
     Bits first{}, some{};
+    Bits last{}; // the last set recorded (see memofind)
   };
 
   // Graph -- what every thread of a search reads and none writes: V[a],
@@ -168,7 +169,7 @@ template <int words, class N> struct Search {
     if (r < t->best) setbest(t, r);
     Bits d = S ^ t->first;
     if (zero(t->ways) || (lowbit(d) & S)) t->first = S;
-    t->ways += w, t->some |= M;
+    t->ways += w, t->some |= M, t->last = S;
   }
   // setbest -- t's best count lowered to b: its sets of a larger one go
   static void setbest(Tally *t, int b) {
@@ -1157,14 +1158,119 @@ template <int words, class N> struct Search {
     Bits v = Bits::bit(u);
     // the blocking side goes to an idle thread, if one waits
     bool give = pool && t == top && pool->idle.load(std::memory_order_relaxed);
+    std::size_t mi = 0; // the memo's slot for this node, claimed with stamp ms
+    u64 ms = 0;
+    int b0 = t->best;
+    N w0{};
+    if (memoon && t == top && !give) {
+      if (memofind(U, R, X, F, left, t, mi, ms)) {
+        if (counted) settle(R, X, left);
+        return;
+      }
+      if (ms) w0 = t->ways;
+    }
     if (give) {
+      handed++;
       if (measuring && depth >= measuredepth) mydone -= share(R, X | v, left - 1);
       handover({R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, b});
     }
     grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t, b,
          u);
     if (!give) grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b, u);
+    if (ms) memokeep(mi, ms, X, b0, w0, t);
     if (counted && depth == measuredepth) settleleft(R, X, left, before);
+  }
+
+  // memofind -- the tallies of subtrees searched before, for searches
+  // whose branches meet again. Below a node, what counts is only what may
+  // still be reached: W, the undecided vertices that the frontier F
+  // reaches through undecided ones. An undecided vertex outside W is never
+  // reached, and a block there only spends a block. So two nodes with the
+  // same W, F, blocks left, reach count r and number `out` of blockable
+  // vertices outside W hold the same counts, and as many sets of each: on
+  // a ring of 22 paths of 12 at k = 10, a million branch nodes were 823
+  // such states. A subtree searched to its end leaves a fact that holds
+  // wherever its state comes back. With b the tally's best count at its
+  // end, every set of count b or less in it was recorded, since a branch
+  // was cut only with a bound above the best of the time, b or more; so
+  // it holds exactly `ways` sets of count lo = b and none below (with no
+  // ways, none of count lo or less). The only cuts that drop sets from a
+  // subtree, forcing a vertex with one way in or dominated, drop none of
+  // the smallest count whatever the history, so the ways of that count
+  // are the same from every history that meets the state. Met again, the
+  // fact is recorded where lo may still be the best and cuts where lo is
+  // above it; a bound alone cuts only where it is not below the best.
+  // The set recorded is the subtree's last, moved to the new node: its
+  // blocks in W as they were, those outside W on the lowest blockable
+  // vertices there, for the same count. That is a set of the count but
+  // not always the lexicographically first, so run sets memoon only for
+  // the outputs that show no set but the stop line's. Cost: a spread, a
+  // hash of W and F and a compare at each branch node, and a slot of
+  // three sets; a search whose first memotrial looks found fewer than one
+  // in 8 met again stops looking.
+  struct Memo {
+    Bits W, F, Y; // Y: the blocks the subtree's last set adds
+    int left = 0, r = 0, out = 0, lo = 0;
+    bool done = false; // the subtree's fact is in lo and ways
+    u64 stamp = 0;     // which node claimed the slot
+    u64 handed = 0;    // the branches handed to other threads before it
+    N ways{};
+  };
+  std::vector<Memo> memo;
+  bool memoon = false;
+  u64 memolooks = 0, memohits = 0, memostamp = 0, handed = 0;
+  static constexpr u64 memotrial = 4096;
+  // memofind -- whether the memo settles the branch node's subtree
+  // (recorded into t, or cut); if not, the slot mi claimed with stamp ms
+  // for memokeep (none where the memo has stopped)
+  [[gnu::noinline]] bool memofind(const Bits &U, const Bits &R, const Bits &X,
+                                  const Bits &F, int left, Tally *t,
+                                  std::size_t &mi, u64 &ms) {
+    if (memolooks == memotrial) {
+      if (memohits * 8 < memolooks) return memoon = false, memo = {}, false;
+      // about 4 MB a thread
+      memo.assign(std::bit_floor(
+                      std::max<std::size_t>((4u << 20) / sizeof(Memo), 1024)),
+                  Memo{});
+    }
+    if (memo.empty()) memo.resize(1024);
+    memolooks++;
+    Bits rest = U & ~R & ~X, W = spread(F, rest), off = rest & ~fixed & ~W;
+    int r = popcount(R), out = popcount(off);
+    u64 h = (u64(left) << 40 | u64(r) << 20 | u64(out)) * 0x9e3779b97f4a7c15;
+    for (int i = 0; i < words; i++)
+      h = ((h ^ W.w[i]) * 0xff51afd7ed558ccd ^ F.w[i]) * 0xc4ceb9fe1a85ec53,
+      h ^= h >> 31;
+    mi = h & (memo.size() - 1);
+    Memo &m = memo[mi];
+    if (m.done && m.left == left && m.r == r && m.out == out && m.W == W &&
+        m.F == F) {
+      memohits++;
+      if (!zero(m.ways) && m.lo <= t->best) {
+        Bits S = X | (m.Y & W) | lowest(off, popcount(m.Y & ~W));
+        record(t, m.lo, m.ways, S, S);
+        return true;
+      }
+      if (!zero(m.ways) || m.lo >= t->best) return true;
+    }
+    m.W = W, m.F = F, m.left = left, m.r = r, m.out = out, m.done = false;
+    m.stamp = ms = ++memostamp, m.handed = handed;
+    return false;
+  }
+  // memokeep -- the fact a subtree searched to its end leaves, into the
+  // slot its node claimed, if no other node has taken it since; b0 and w0
+  // were t's best count and ways before it. A subtree that handed a branch
+  // to another thread, or stopped, was not searched here to its end.
+  [[gnu::noinline]] void memokeep(std::size_t mi, u64 ms, const Bits &X, int b0,
+                                  const N &w0, const Tally *t) {
+    if (aborted || halt.load(std::memory_order_relaxed) ||
+        (giveup && giveup->load(std::memory_order_relaxed)) ||
+        mi >= memo.size() || memo[mi].stamp != ms || memo[mi].handed != handed)
+      return;
+    Memo &m = memo[mi];
+    m.lo = t->best, m.ways = t->best < b0 ? t->ways : t->ways - w0;
+    if (!zero(m.ways)) m.Y = t->last & ~X;
+    m.done = true;
   }
 
   // farside -- the search from the other side, for graphs where k blocks
@@ -2090,6 +2196,7 @@ template <int words, class N> struct Search {
       w.checks = true, w.measuring = measuring, w.lf = lf; // see sharebest
       w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
       w.lpon = lpon, w.farknown = farknown, w.nearknown = nearknown;
+      w.memoon = memoon;
       std::vector<Family> kept;
       if (fam) w.fam = &kept;
       int id = ids++;
@@ -2380,8 +2487,9 @@ template <int words, class N> struct Search {
       if (mode == 'b' || mode == 'c') fam = &firstfam;
       diving = faring = !plain && !partof;
       farkeep = fam != nullptr;
+      memoon = !plain && words > 1 && !fam && mode != 'D';
       search(Bits{}, D, k, &ans);
-      diving = faring = false;
+      diving = faring = memoon = false, memo = {};
       if (divebest < nobest) g = diveset;
       firstdone = fam && !famfull && piecesat > ans.best;
       fam = nullptr;

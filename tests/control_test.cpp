@@ -232,16 +232,16 @@ void stopsAsItShould(const Result &r, const std::string &in, int best, int k,
 
 // A search that cannot finish in the time stops with status 3, on one
 // thread and on several, and its line holds the answer between its bounds.
-// The ring of paths takes about 1 s on 3 threads, 2 s on one.
+// The random graph takes about 0.6 s on 3 threads, 1.5 s on one.
 TEST(Deadline, StopsWithBoundsAroundTheAnswer) {
-  std::string in = file("bench/hard/large/ring-22x12-n265-k10.txt");
+  std::string in = file("tests/random-300-k5.txt");
   Result whole = run(BLOCKREACH, in, nullptr, {"-s"});
   ASSERT_EQ(whole.status, 0);
   int best = numbers(whole.out)[0];
   for (const char *jobs : {"1", "3"}) {
     Result r = run(BLOCKREACH, in, nullptr,
                    {"-s", "-j", jobs, "--threads-after=0", "--time-limit=0.05"});
-    stopsAsItShould(r, in, best, 10, 3);
+    stopsAsItShould(r, in, best, 5, 3);
   }
 }
 

@@ -393,6 +393,45 @@ INSTANTIATE_TEST_SUITE_P(
             241, C(297, 57)}),
     [](const testing::TestParamInfo<Row> &i) { return i.param.name; });
 
+// Rings of P paths of L vertices whose best sets are many: with k <= L - 2
+// (and k < P), the k first vertices strand k (L - 1), more than the
+// 1 + (k - 1) L of a last vertex and the first vertices of the k - 1
+// paths after it (see ring_22x9_k10): 1 + P L - k (L - 1), in C(P, k)
+// ways. The search meets the same states of the ring again and again,
+// on one thread and with branches handed between eight; -s only, as
+// --dot's search takes no such shortcut (it shows the first set).
+class ClosedFormRings : public testing::TestWithParam<Row> {};
+
+TEST_P(ClosedFormRings, CountsEveryWayOnOneThreadAndOnEight) {
+  const Row &r = GetParam();
+  std::string in = r.make().text(0);
+  for (std::vector<std::string> jobs :
+       {std::vector<std::string>{"-j", "1"},
+        std::vector<std::string>{"-j", "8", "--threads-after=0"}}) {
+    jobs.insert(jobs.begin(), "-s");
+    Result got = run(BLOCKREACH, in, nullptr, jobs);
+    EXPECT_EQ(got.out, summary(r)) << jobs[2];
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Huge, ClosedFormRings,
+    testing::Values(
+        // P = 40, L = 20, k = 18 (n = 801); P = 16, L = 10, k = 8
+        // relabelled (n = 161), which meets fewer states again, as the
+        // branches follow the vertex numbers around the ring; and P = 64,
+        // L = 12, k = 10 (n = 769), where C(n - 1, k) is past 64 bits.
+        Row{"ring_40x20_k18", [] { return paths(lengths(40, 20), Ring, 18); },
+            1 + 800 - 18 * 19, C(40, 18)},
+        Row{"ring_16x10_k8_relabelled",
+            [] { return relabel(paths(lengths(16, 10), Ring, 8), rng()); },
+            1 + 160 - 8 * 9, C(16, 8)},
+        Row{"ring_64x12_k10", [] { return paths(lengths(64, 12), Ring, 10); },
+            1 + 768 - 10 * 11, C(64, 10)}),
+    [](const testing::TestParamInfo<Row> &i) { return i.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(
     Huge, ClosedFormIsolating,
     testing::Values(
