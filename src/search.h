@@ -1203,11 +1203,16 @@ template <int words, class N> struct Search {
   // The set recorded is the subtree's last, moved to the new node: its
   // blocks in W as they were, those outside W on the lowest blockable
   // vertices there, for the same count. That is a set of the count but
-  // not always the lexicographically first, so run sets memoon only for
-  // the outputs that show no set but the stop line's. Cost: a spread, a
-  // hash of W and F and a compare at each branch node, and a slot of
-  // three sets; a search whose first memotrial looks found fewer than one
-  // in 8 met again stops looking.
+  // not always the lexicographically first, so run allows it (memoable)
+  // only for the outputs that show no set but the stop line's. Cost: a
+  // spread, a hash of W and F and a compare at each branch node, and a
+  // slot of three sets (12 us a node at n = 500, where a node took 30 us),
+  // so it starts only once a search has run 10 ms, as the dive does, and
+  // a search whose first memotrial looks found fewer than one in 8 met
+  // again stops looking. On one thread, least of 5: the ring of 22 paths
+  // 2.83 s -> 43 ms (646646 ways), relabelled 3.88 -> 1.13 s (its
+  // branches follow the vertex numbers, and meet fewer states again); a
+  // ring of paths at n = 500, k = 10: 138 -> 34 ms.
   struct Memo {
     Bits W, F, Y; // Y: the blocks the subtree's last set adds
     int left = 0, r = 0, out = 0, lo = 0;
@@ -1217,9 +1222,11 @@ template <int words, class N> struct Search {
     N ways{};
   };
   std::vector<Memo> memo;
-  bool memoon = false;
+  bool memoable = false; // whether the output allows it; it starts (memoon)
+  bool memoon = false;   // at memoat, as the dive does
+  clock::time_point memoat;
   u64 memolooks = 0, memohits = 0, memostamp = 0, handed = 0;
-  static constexpr u64 memotrial = 4096;
+  static constexpr u64 memotrial = 1024;
   // memofind -- whether the memo settles the branch node's subtree
   // (recorded into t, or cut); if not, the slot mi claimed with stamp ms
   // for memokeep (none where the memo has stopped)
@@ -1986,6 +1993,8 @@ template <int words, class N> struct Search {
   void tick(Tally *t) {
     if (pool && t == top) sharebest(t);
     if (diving && t == top) trydive(t);
+    if (memoable && !memoon && !memolooks && t == top && clock::now() >= memoat)
+      memoon = true;
     if (faring && t == top && !pool) tryfar();
     if (timing && clock::now() > until) aborted = true;
     if (giveup && clock::now() > quitat) giveup->store(true);
@@ -2022,7 +2031,7 @@ template <int words, class N> struct Search {
     farbegun = fargone = false;
     if (partof) return part(X, F, left, t);
     started = clock::now(), lpidle = {};
-    diveat = farat = started + std::chrono::milliseconds(threadsafter);
+    diveat = farat = memoat = started + std::chrono::milliseconds(threadsafter);
     // the far build's turns end at their first look at the clock, every
     // 64 nodes, so that each answer is also one resumed all the way
     if (faronly && faring) {
@@ -2196,7 +2205,7 @@ template <int words, class N> struct Search {
       w.checks = true, w.measuring = measuring, w.lf = lf; // see sharebest
       w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
       w.lpon = lpon, w.farknown = farknown, w.nearknown = nearknown;
-      w.memoon = memoon;
+      w.memoon = memoable && (memoon || memolooks < memotrial);
       std::vector<Family> kept;
       if (fam) w.fam = &kept;
       int id = ids++;
@@ -2487,9 +2496,9 @@ template <int words, class N> struct Search {
       if (mode == 'b' || mode == 'c') fam = &firstfam;
       diving = faring = !plain && !partof;
       farkeep = fam != nullptr;
-      memoon = !plain && words > 1 && !fam && mode != 'D';
+      memoable = !plain && words > 1 && !fam && mode != 'D';
       search(Bits{}, D, k, &ans);
-      diving = faring = memoon = false, memo = {};
+      diving = faring = memoable = memoon = false, memo = {};
       if (divebest < nobest) g = diveset;
       firstdone = fam && !famfull && piecesat > ans.best;
       fam = nullptr;
