@@ -1206,13 +1206,13 @@ template <int words, class N> struct Search {
   // not always the lexicographically first, so run allows it (memoable)
   // only for the outputs that show no set but the stop line's. Cost: a
   // spread, a hash of W and F and a compare at each branch node, and a
-  // slot of three sets (12 us a node at n = 500, where a node took 30 us),
-  // so it starts only once a search has run 10 ms, as the dive does, and
-  // a search whose first memotrial looks found fewer than one in 8 met
-  // again stops looking. On one thread, least of 5: the ring of 22 paths
-  // 2.83 s -> 43 ms (646646 ways), relabelled 3.88 -> 1.13 s (its
-  // branches follow the vertex numbers, and meet fewer states again); a
-  // ring of paths at n = 500, k = 10: 138 -> 34 ms.
+  // slot of three sets (about 12 us a look at n = 500, on a tree with
+  // cross edges), so it starts only once a search has run 10 ms, as the
+  // dive does, and a search whose first memotrial looks found fewer than
+  // one in 8 met again stops looking. On one thread, least of 5: the ring
+  // of 22 paths 2.83 s -> 43 ms (646646 ways), relabelled 3.88 -> 1.13 s
+  // (and 59 ms with the branch choice of node); a ring of paths at
+  // n = 500, k = 10: 138 -> 34 ms.
   struct Memo {
     Bits W, F, Y; // Y: the blocks the subtree's last set adds
     int left = 0, r = 0, out = 0, lo = 0;
