@@ -1160,14 +1160,9 @@ template <int words, class N> struct Search {
     bool give = pool && t == top && pool->idle.load(std::memory_order_relaxed);
     std::size_t mi = 0; // the memo's slot for this node, claimed with stamp ms
     u64 ms = 0;
-    int b0 = t->best;
-    N w0{};
-    if (memoon && t == top && !give) {
-      if (memofind(U, R, X, F, left, t, mi, ms)) {
-        if (counted) settle(R, X, left);
-        return;
-      }
-      if (ms) w0 = t->ways;
+    if (memoon && t == top && !give && memofind(U, R, X, F, left, t, mi, ms)) {
+      if (counted) settle(R, X, left);
+      return;
     }
     if (give) {
       handed++;
@@ -1177,7 +1172,7 @@ template <int words, class N> struct Search {
     grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t, b,
          u);
     if (!give) grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b, u);
-    if (ms) memokeep(mi, ms, X, b0, w0, t);
+    if (ms) memokeep(mi, ms, X, t);
     if (counted && depth == measuredepth) settleleft(R, X, left, before);
   }
 
@@ -1216,7 +1211,8 @@ template <int words, class N> struct Search {
   struct Memo {
     Bits W, F, Y; // Y: the blocks the subtree's last set adds
     int left = 0, r = 0, out = 0, lo = 0;
-    bool done = false; // the subtree's fact is in lo and ways
+    bool done = false; // the subtree's fact is in lo and ways (until
+                       // then, t's best count and ways before it)
     u64 stamp = 0;     // which node claimed the slot
     u64 handed = 0;    // the branches handed to other threads before it
     N ways{};
@@ -1266,21 +1262,23 @@ template <int words, class N> struct Search {
       if (!zero(m.ways) || m.lo >= t->best) return true;
     }
     m.W = W, m.F = F, m.left = left, m.r = r, m.out = out, m.done = false;
-    m.stamp = ms = ++memostamp, m.handed = handed;
+    m.stamp = ms = ++memostamp, m.handed = handed, m.lo = t->best;
+    m.ways = t->ways;
     return false;
   }
   // memokeep -- the fact a subtree searched to its end leaves, into the
-  // slot its node claimed, if no other node has taken it since; b0 and w0
-  // were t's best count and ways before it. A subtree that handed a branch
-  // to another thread, or stopped, was not searched here to its end.
-  [[gnu::noinline]] void memokeep(std::size_t mi, u64 ms, const Bits &X, int b0,
-                                  const N &w0, const Tally *t) {
+  // slot its node claimed, if no other node has taken it since, from t's
+  // best count and ways before it (in the slot) and after. A subtree that
+  // handed a branch to another thread, or stopped, was not searched here
+  // to its end.
+  [[gnu::noinline]] void memokeep(std::size_t mi, u64 ms, const Bits &X,
+                                  const Tally *t) {
     if (aborted || halt.load(std::memory_order_relaxed) ||
         (giveup && giveup->load(std::memory_order_relaxed)) ||
         mi >= memo.size() || memo[mi].stamp != ms || memo[mi].handed != handed)
       return;
     Memo &m = memo[mi];
-    m.lo = t->best, m.ways = t->best < b0 ? t->ways : t->ways - w0;
+    m.ways = t->best < m.lo ? t->ways : t->ways - m.ways, m.lo = t->best;
     if (!zero(m.ways)) m.Y = t->last & ~X;
     m.done = true;
   }
