@@ -2069,7 +2069,8 @@ template <int words, class N> struct Search {
                  jobs);
       } else {
         // the threads and farside side by side, the first to answer
-        // stopping the other, on half the jobs each, so that -j N runs N
+        // stopping the other, on half the jobs each (see farjobs for when
+        // farside takes more), so that -j N runs N
         // threads. Measured on 15 cores against 15 threads here and 8 more
         // for farside, medians of 3 over 22 slow rows of bench (f) and
         // hard/large: median 0.92x, the grid at n = 200, k = 10, 608 ->
@@ -2086,7 +2087,7 @@ template <int words, class N> struct Search {
         auto *was = giveup;
         giveup = &rstop, quitat = clock::time_point::max();
         std::atomic<int> who{0};
-        int fj = jobs / 2; // farside's, this thread among them
+        int fj = farjobs(t->best); // farside's, this thread among them
         threads(2, [&] {
           if (who++ == 0) {
             if ((farwon = f.farmany(fj - 1)))
@@ -2104,6 +2105,29 @@ template <int words, class N> struct Search {
       }
     }
     if (mydone != 0) done += mydone, mydone = 0;
+  }
+
+  // farjobs -- farside's share of the jobs when the threads start, best
+  // the count found by then: half, or three quarters where that count
+  // leaves a set cut off of at most farsmall vertices (n - 1 - k - best),
+  // the kind of answer farside reaches first (dense random graphs, where
+  // blocks cut off little). Either side may answer, so the answer stays
+  // exact whatever the share; only the time moves. On the rows of bench
+  // (f) looked at, the count at the start left 2 to 8 cut off where
+  // farside answered first, and 16 to 98 where the search from vertex 1
+  // did, but for grids (25 and 32, farside first: they keep half). Given
+  // 11 of 15 threads where 7 was its share, farside answered up to 1.6
+  // times as fast, and where the search from vertex 1 answers, with 4 of
+  // 15, that took up to 1.7 times as long. Measured on 15 threads, least
+  // of 3 in turns over 83 rows of 50 ms or more of (f) at n = 100 to 2000
+  // and hard/: median 0.95x (quartiles 0.87x and 1.00x); random, 5 each,
+  // n = 200, k = 20: 5.6 -> 4.0 s; 3 each both ways, n = 200, k = 50:
+  // 2.8 -> 1.8 s; the torus at n = 500, k = 10: 0.86 -> 0.53 s; on 8
+  // threads (6 against 4) the first 9.7 to 10.6 -> 6.8 to 7.1 s.
+  static constexpr int farsmall = 12;
+  int farjobs(int best) const {
+    bool small = best < nobest && n - 1 - k - best <= farsmall;
+    return small ? jobs * 3 / 4 : jobs / 2;
   }
 
   // takefar -- farside's answer as the search's
