@@ -391,16 +391,32 @@ template <int words, class N> struct Search {
   // Dinic's method on average; that search went 5.9 -> 1.2 s on one
   // thread. Cost: a max-flow per lambda, on 2h + 2 nodes for the h heads,
   // and a pass over the edges inside Wr.
+  // With a `goal` (-1 for none), the bound that no more cuts the node
+  // (the best count less those reached), it stops as soon as the cut is
+  // known either way: once a bound above goal is met, or once the lines of
+  // the two cuts on either side meet at most at goal. No bound passes that
+  // meeting (there the lower of the two lines, less left times lambda, is
+  // largest), so the node stays, and the bound returned, the best met so
+  // far, is a bound still, though not the relaxation's (lpopt false). On
+  // a ring of 102 paths at n = 200, k = 50, one thread, 3690 nodes took
+  // the bound: 7471 max-flows -> 5407.
   Flow fl;
   std::vector<int> fat, fe; // a head's number in fl; arcs set by lambda
   std::vector<int> hd, up;  // each vertex's head; a walk up to it
   std::vector<long long> fcap, fsz; // fl's capacities at lambda = 0; and
                                     // how many vertices each head holds
-  int lagrange(const Bits &F, const Bits &Wr, int left) {
+  int lagrange(const Bits &F, const Bits &Wr, int left, long goal = -1) {
     int nw = popcount(Wr), nf = popcount(F), nh = 0;
     lpopt = false;
     if (nf <= left) return 0;
     if (left == 0) return nw;
+    // where lines of a0 + b0 lambda and a1 + b1 lambda meet, b0 > left > b1,
+    // the largest bound there may be, rounded up
+    auto meet = [&](long a0, long b0, long p, long d) {
+      return (a0 * d + (b0 - left) * p + d - 1) / d;
+    };
+    if (goal >= 0 && meet(0, nf, nw, nf) <= goal)
+      return 0; // block F, reach all
     fat.resize(cap), hd.resize(cap);
     // hd: each vertex's one way in, or -1 for a head (at first)
     each(Wr, [&](int v) {
@@ -460,6 +476,7 @@ template <int words, class N> struct Search {
       long long c = fl.maxflow(s, t); // d times the cut
       if (long long g = c - p * left; g > 0)
         got = std::max(got, long((g + d - 1) / d));
+      if (goal >= 0 && got > goal) return int(got);
       long a = 0, b = 0; // the cut's reached and blocked
       Bits rc{}, bc{};
       each(Wr, [&](int v) {
@@ -479,6 +496,7 @@ template <int words, class N> struct Search {
       }
       if (b > left) a0 = a, b0 = b, rlo = rc, blo = bc;
       else a1 = a, b1 = b, rhi = rc, bhi = bc;
+      if (goal >= 0 && meet(a0, b0, a1 - a0, b0 - b1) <= goal) break;
     }
     return int(got);
   }
@@ -1784,7 +1802,8 @@ template <int words, class N> struct Search {
         nb = std::max(nb, lb);
       } else {
         auto was = clock::now();
-        lb = r + lagrange(F, spread(F, rest), left);
+        lb = r + lagrange(F, spread(F, rest), left,
+                          t->best == nobest ? -1 : t->best - r);
         if (lpopt) {
           if (kept.empty()) kept.resize(words <= 16 ? lpall : lpdepths);
           kept[depth] = {U, R, X, lpR, lpX, left, lb, true};
