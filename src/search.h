@@ -391,15 +391,16 @@ template <int words, class N> struct Search {
   // Dinic's method on average; that search went 5.9 -> 1.2 s on one
   // thread. Cost: a max-flow per lambda, on 2h + 2 nodes for the h heads,
   // and a pass over the edges inside Wr.
-  // With a `goal` (-1 for none), the bound that no more cuts the node
-  // (the best count less those reached), it stops as soon as the cut is
-  // known either way: once a bound above goal is met, or once the lines of
-  // the two cuts on either side meet at most at goal. No bound passes that
-  // meeting (there the lower of the two lines, less left times lambda, is
-  // largest), so the node stays, and the bound returned, the best met so
-  // far, is a bound still, though not the relaxation's (lpopt false). On
-  // a ring of 102 paths at n = 200, k = 50, one thread, 3690 nodes took
-  // the bound: 7471 max-flows -> 5407.
+  // With a `goal` (-1 for none), the largest bound that does not cut the
+  // node (the best count less those reached), it stops as soon as the cut
+  // is known either way: once a bound above goal is met, or once the lines
+  // of the two cuts on either side meet at most at goal. No bound passes
+  // that meeting (there the lower of the two lines, less left times
+  // lambda, is largest), so the node stays, and the bound returned, the
+  // best met so far, is a bound still, though not the relaxation's (lpopt
+  // false). On a ring of 102 paths at n = 200, k = 50, one thread, about
+  // 3500 nodes asking: 7700 to 8000 max-flows -> 5700 to 5900 (3 runs,
+  // the dive's included).
   Flow fl;
   std::vector<int> fat, fe; // a head's number in fl; arcs set by lambda
   std::vector<int> hd, up;  // each vertex's head; a walk up to it
@@ -2089,13 +2090,13 @@ template <int words, class N> struct Search {
       } else {
         // the threads and farside side by side, the first to answer
         // stopping the other, on half the jobs each (see farjobs for when
-        // farside takes more), so that -j N runs N
-        // threads. Measured on 15 cores against 15 threads here and 8 more
-        // for farside, medians of 3 over 22 slow rows of bench (f) and
-        // hard/large: median 0.92x, the grid at n = 200, k = 10, 608 ->
-        // 462 ms; the worst, the mutated torus, which the threads here
-        // answer, 0.89 -> 1.33 s. A third for farside: the grid at n =
-        // 500, k = 10, 2.8 -> 3.4 s.
+        // farside takes more), so that -j N runs N threads. Measured on
+        // 15 cores against 15 threads here and 8 more for farside,
+        // medians of 3 over 22 slow rows of bench (f) and hard/large:
+        // median 0.92x, the grid at n = 200, k = 10, 608 -> 462 ms; the
+        // worst, the mutated torus, which the threads here answer, 0.89
+        // -> 1.33 s. A third for farside: the grid at n = 500, k = 10,
+        // 2.8 -> 3.4 s.
         std::atomic<bool> rstop{false}, fstop{false};
         std::atomic<int> known{nobest};
         Search f(*g);
