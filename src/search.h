@@ -2030,9 +2030,11 @@ template <int words, class N> struct Search {
     if (faring && t == top && !pool) tryfar();
     if (timing && clock::now() > until) aborted = true;
     if (giveup && clock::now() > quitat) giveup->store(true);
-    if (!watching) return;
+    if (!watching && !yield) return;
     if (mydone != 0) done += mydone, mydone = 0;
-    if (t == top) publish();
+    if (yield && t == top && !yield->load(std::memory_order_relaxed))
+      yieldcheck();
+    if (watching && t == top) publish();
   }
   // sharebest -- the best count found on any thread, for t to cut by,
   // and t's for the others: every thread's is a count some set gives, so
@@ -2106,12 +2108,18 @@ template <int words, class N> struct Search {
         f.farcap = t->best, f.farnear = nearknown = &nearbest;
         auto *was = giveup;
         giveup = &rstop, quitat = clock::time_point::max();
-        std::atomic<int> who{0};
+        std::atomic<int> who{0}, yielded{0};
         int fj = farjobs(t->best); // farside's, this thread among them
+        Joinable jn;
+        joinable = &jn, yieldstop = &fstop;
+        if (!cutsmall(t->best)) yield = &yielded;    // see yieldcheck
+        if (mydone != 0) done += mydone, mydone = 0; // the first phase's
         threads(2, [&] {
           if (who++ == 0) {
             if ((farwon = f.farmany(fj - 1)))
               rstop = true;
+            else if (yielded == 2)
+              threads(fj, [&] { join(); });
           } else {
             runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t,
                      jobs - fj);
@@ -2119,7 +2127,8 @@ template <int words, class N> struct Search {
           }
         });
         giveup = was, aborted = false, farknown = nullptr;
-        nearknown = nullptr;
+        nearknown = nullptr, joinable = nullptr, yield = nullptr;
+        yieldstop = nullptr;
         fart = f.fart; // for the stop line, if that is how it ends
         if (farwon) farfam = std::move(f.farfam), takefar(t);
       }
@@ -2146,8 +2155,34 @@ template <int words, class N> struct Search {
   // threads (6 against 4) the first 9.7 to 10.6 -> 6.8 to 7.1 s.
   static constexpr int farsmall = 12;
   int farjobs(int best) const {
-    bool small = best < nobest && n - 1 - k - best <= farsmall;
-    return small ? jobs * 3 / 4 : jobs / 2;
+    return cutsmall(best) ? jobs * 3 / 4 : jobs / 2;
+  }
+  bool cutsmall(int best) const {
+    return best < nobest && n - 1 - k - best <= farsmall;
+  }
+
+  // yieldcheck -- whether farside, on half the threads beside the pool
+  // (not where it took more, see farjobs), stops and leaves them to the
+  // pool: once, at the first tick of a pool's thread from ten times
+  // threadsafter on (100 ms), where the search from vertex 1 has by then
+  // settled at least yieldshare of all blocking sets (done, the share the
+  // progress line shows), it is the one that answers. On 15 threads, at
+  // 100 ms, over the 20 rows of bench (f) and hard/large of 100 ms or more
+  // looked at: 66% to 99% where this search answered but for the mutated
+  // torus (4%), 2% to 20% where farside did and had half; where farside
+  // had three quarters, up to 69%. Either side answers exactly alone, so
+  // the answer stays exact whichever stops; a wrong call costs farside's
+  // answer. Cost: done kept on every search that starts threads, a few
+  // lookups and an exp at a node of the first 20 depths.
+  static constexpr double yieldshare = 0.3;
+  std::atomic<int> *yield = nullptr; // 0 undecided, 1 farside goes on, 2 not
+  std::atomic<bool> *yieldstop = nullptr; // farside's farstop
+  void yieldcheck() {
+    if (clock::now() < started + std::chrono::milliseconds(10 * threadsafter))
+      return;
+    int to = done.load() >= yieldshare ? 2 : 1, no = 0;
+    if (yield->compare_exchange_strong(no, to) && to == 2)
+      yieldstop->store(true);
   }
 
   // takefar -- farside's answer as the search's
@@ -2238,8 +2273,34 @@ template <int words, class N> struct Search {
     std::vector<Task> todo;
     int busy = 0, lowpending = nobest;
     std::atomic<int> idle{0}, known{nobest};
+    std::vector<Tally> acc; // each thread's tally, by its id
+    std::atomic<std::size_t> ids{0};
+    int joined = 0; // threads come from farside (join), still here
+    std::condition_variable gone; // a joined thread ended
   };
   Pool *pool = nullptr; // while runtasks runs, on the threads' copies
+
+  // Where farside runs on threads beside the pool, and gives way (see
+  // yieldcheck), its threads go on as more of the pool's: joinable holds
+  // the pool while it takes them, and join is such a thread.
+  struct Joinable {
+    std::mutex mu;
+    Pool *pool = nullptr;
+  };
+  Joinable *joinable = nullptr;
+  void join() {
+    Pool *p;
+    {
+      std::lock_guard l(joinable->mu);
+      if (!(p = joinable->pool)) return; // the pool has ended
+      std::lock_guard l2(p->mu);
+      p->joined++;
+    }
+    serve(*p);
+    std::lock_guard l(p->mu);
+    p->joined--;
+    p->gone.notify_all();
+  }
 
   void handover(const Task &s) {
     std::lock_guard lock(pool->mu);
@@ -2251,59 +2312,77 @@ template <int words, class N> struct Search {
     Pool p;
     p.todo.assign(todo.rbegin(), todo.rend()); // taken from the back
     p.known = t->best;
+    p.acc.resize(std::max(count, jobs)); // and farside's, should they join
+    if (mydone != 0) done += mydone, mydone = 0; // what widest settled
     if (watching) publish();
-    std::vector<Tally> acc(count);
-    std::atomic<int> ids{0};
-    threads(count, [&] {
-      Search w(*g);
-      w.all = all, w.D = D, w.fixed = fixed, w.doms = doms, w.best = best;
-      w.pool = &p;
-      w.checks = true, w.measuring = measuring, w.lf = lf; // see sharebest
-      w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
-      w.lpon = lpon, w.farknown = farknown, w.nearknown = nearknown;
-      w.memoon = memoable && (memoon || memolooks < memotrial);
-      if (w.memoon) w.degrees();
-      std::vector<Family> kept;
-      if (fam) w.fam = &kept;
-      int id = ids++;
-      // the first thread goes on with a dive that gave up before
-      w.diving = diving && id == 0, w.started = started, w.diveat = diveat;
-      w.divemin = divemin;
-      Tally &mine = acc[id];
-      w.acc = &mine, w.slot = 1 + id % maxjobs;
+    if (joinable) {
+      std::lock_guard l(joinable->mu);
+      joinable->pool = &p;
+    }
+    threads(count, [&] { serve(p); });
+    if (joinable) { // no more may join; those who have must end
+      std::lock_guard l(joinable->mu);
+      joinable->pool = nullptr;
+    }
+    {
       std::unique_lock lock(p.mu);
-      for (;;) {
-        while (p.todo.empty() && p.busy > 0) {
-          p.idle++;
-          p.cv.wait(lock);
-          p.idle--;
-        }
-        if (p.todo.empty()) break; // and none busy: all done
-        Task s = p.todo.back();
-        p.todo.pop_back();
-        p.busy++;
-        lock.unlock();
-        Tally o{p.known.load()};
-        w.top = &o;
-        w.grow(all, s.R, s.X, s.F, s.Q, s.left, s.depth, &o, s.lb);
-        if (measuring && s.depth > measuredepth) w.settle(s.R, s.X, s.left);
-        lower(p.known, o.best);
-        record(&mine, o.best, o.ways, o.first, o.some);
-        if (watching) w.top = &mine, w.acc = nullptr, w.publish(), w.acc = &mine;
-        lock.lock();
-        if (--p.busy == 0 && p.todo.empty()) p.cv.notify_all();
-      }
-      p.lowpending = std::min(p.lowpending, w.lowpending);
-      if (fam) {
-        fam->insert(fam->end(), kept.begin(), kept.end());
-        piecesat = std::min(piecesat, w.piecesat), famfull |= w.famfull;
-      }
-      if (w.mydone != 0) done += w.mydone;
-      if (w.divebest < divebest) divebest = w.divebest, diveset = w.diveset;
-    });
-    for (const Tally &o : acc) record(t, o.best, o.ways, o.first, o.some);
+      p.gone.wait(lock, [&] { return p.joined == 0; });
+    }
+    for (const Tally &o : p.acc) record(t, o.best, o.ways, o.first, o.some);
     lowpending = std::min(lowpending, p.lowpending);
     if (watching) publish();
+  }
+
+  // serve -- a thread of runtasks' pool: subtrees from the queue until
+  // none is left and none is being searched
+  void serve(Pool &p) {
+    std::size_t id = p.ids++;
+    if (id >= p.acc.size()) return;
+    Search w(*g);
+    w.all = all, w.D = D, w.fixed = fixed, w.doms = doms, w.best = best;
+    w.pool = &p;
+    w.checks = true, w.measuring = measuring, w.lf = lf; // see sharebest
+    w.giveup = giveup, w.quitat = quitat, w.nopieces = nopieces;
+    w.lpon = lpon, w.farknown = farknown, w.nearknown = nearknown;
+    w.yield = yield, w.yieldstop = yieldstop;
+    w.memoon = memoable && (memoon || memolooks < memotrial);
+    if (w.memoon) w.degrees();
+    std::vector<Family> kept;
+    if (fam) w.fam = &kept;
+    // the first thread goes on with a dive that gave up before
+    w.diving = diving && id == 0, w.started = started, w.diveat = diveat;
+    w.divemin = divemin;
+    Tally &mine = p.acc[id];
+    w.acc = &mine, w.slot = 1 + int(id % maxjobs);
+    std::unique_lock lock(p.mu);
+    for (;;) {
+      while (p.todo.empty() && p.busy > 0) {
+        p.idle++;
+        p.cv.wait(lock);
+        p.idle--;
+      }
+      if (p.todo.empty()) break; // and none busy: all done
+      Task s = p.todo.back();
+      p.todo.pop_back();
+      p.busy++;
+      lock.unlock();
+      Tally o{p.known.load()};
+      w.top = &o;
+      w.grow(all, s.R, s.X, s.F, s.Q, s.left, s.depth, &o, s.lb);
+      if (measuring && s.depth > measuredepth) w.settle(s.R, s.X, s.left);
+      lower(p.known, o.best);
+      record(&mine, o.best, o.ways, o.first, o.some);
+      if (watching) w.top = &mine, w.acc = nullptr, w.publish(), w.acc = &mine;
+      lock.lock();
+      if (--p.busy == 0 && p.todo.empty()) p.cv.notify_all();
+    }
+    p.lowpending = std::min(p.lowpending, w.lowpending);
+    if (fam) {
+      fam->insert(fam->end(), kept.begin(), kept.end());
+      piecesat = std::min(piecesat, w.piecesat), famfull |= w.famfull;
+    }
+    if (w.mydone != 0) done += w.mydone;
+    if (w.divebest < divebest) divebest = w.divebest, diveset = w.diveset;
   }
 
   // threads -- f on each of `count` threads, with stacks as deep as a
@@ -2547,7 +2626,7 @@ template <int words, class N> struct Search {
         doms = dominees();
         ans.best = greedybest = firstanswer(&g);
       }
-      if (drawing_progress) measure();
+      if (drawing_progress || jobs > 1) measure(); // see yieldcheck
       phase = 1;
       auto t0 = clock::now();
       if (mode == 'b' || mode == 'c') fam = &firstfam;

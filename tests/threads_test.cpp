@@ -140,6 +140,20 @@ TEST(Threads, TakeOverInsidePieces) {
   }
 }
 
+// A random graph at n = 300, k = 5, where the search from vertex 1 has
+// settled most blocking sets at its threads' first look (threads-after=0
+// puts that look at once), so farside, on threads beside it, stops and its
+// threads join the pool part way: the merged tally, the -b list and the
+// cuts must be one thread's. (Checked with a build that counted the
+// threads that joined: 4 of the 8, in each mode.)
+TEST(Threads, FarSideGivesWay) {
+  std::ifstream f(SOURCE_DIR "/tests/random-300-k5.txt");
+  std::string in((std::istreambuf_iterator<char>(f)), {});
+  for (const char *mode : {"-s", "-b", "--cuts"})
+    EXPECT_TRUE(same(BLOCKREACH, {"-j", "1", mode}, with(threaded, {mode}), in))
+        << mode;
+}
+
 // Threads halted by the deadline while the watch reads what they publish
 // for the progress line: the stop line, status 3, and (in the
 // ThreadSanitizer build) no race; and a run that finishes with both, its
