@@ -2169,11 +2169,12 @@ template <int words, class N> struct Search {
   // progress line shows), it is the one that answers. On 15 threads, at
   // 100 ms, over the 20 rows of bench (f) and hard/large of 100 ms or more
   // looked at: 66% to 99% where this search answered but for the mutated
-  // torus (4%), 2% to 20% where farside did and had half; where farside
-  // had three quarters, up to 69%. Either side answers exactly alone, so
-  // the answer stays exact whichever stops; a wrong call costs farside's
-  // answer. Cost: done kept on every search that starts threads, a few
-  // lookups and an exp at a node of the first 20 depths.
+  // torus (4%); 20% and 4% on the two grids, where farside answered with
+  // half; 2% to 69% where it answered with three quarters. Either side
+  // answers exactly alone, so the answer stays exact whichever stops; a
+  // wrong call costs farside's answer. Cost: done kept on every search
+  // that starts threads, a few lookups and an exp at a node of the first
+  // 20 depths.
   static constexpr double yieldshare = 0.3;
   std::atomic<int> *yield = nullptr; // 0 undecided, 1 farside goes on, 2 not
   std::atomic<bool> *yieldstop = nullptr; // farside's farstop
