@@ -2112,8 +2112,7 @@ template <int words, class N> struct Search {
         int fj = farjobs(t->best); // farside's, this thread among them
         Joinable jn;
         joinable = &jn, yieldstop = &fstop;
-        if (!cutsmall(t->best)) yield = &yielded;    // see yieldcheck
-        if (mydone != 0) done += mydone, mydone = 0; // the first phase's
+        if (!cutsmall(t->best)) yield = &yielded; // see yieldcheck
         threads(2, [&] {
           if (who++ == 0) {
             if ((farwon = f.farmany(fj - 1)))
@@ -2314,7 +2313,7 @@ template <int words, class N> struct Search {
     p.todo.assign(todo.rbegin(), todo.rend()); // taken from the back
     p.known = t->best;
     p.acc.resize(std::max(count, jobs)); // and farside's, should they join
-    if (mydone != 0) done += mydone, mydone = 0; // what widest settled
+    if (mydone != 0) done += mydone, mydone = 0; // the first phase's, widest's
     if (watching) publish();
     if (joinable) {
       std::lock_guard l(joinable->mu);
@@ -2627,11 +2626,11 @@ template <int words, class N> struct Search {
         doms = dominees();
         ans.best = greedybest = firstanswer(&g);
       }
-      if (drawing_progress || jobs > 1) measure(); // see yieldcheck
       phase = 1;
-      auto t0 = clock::now();
       if (mode == 'b' || mode == 'c') fam = &firstfam;
       diving = faring = !plain && !partof;
+      if (drawing_progress || (faring && jobs > 1)) measure(); // yieldcheck's
+      auto t0 = clock::now();
       farkeep = fam != nullptr;
       memoable = !plain && words > 1 && !fam && mode != 'D';
       search(Bits{}, D, k, &ans);
