@@ -1061,14 +1061,31 @@ template <int words, class N> struct Search {
   // (measured at n = 54, k = 14: greedy's 37 and leave's 36 each swap to
   // the best, 28, hull's 29 to none better, and the search from 29 took
   // twice as long). Cost: swaps three times, 0.1 to 2.5 ms each at n = 54
-  // to 200.
+  // to 200, and 15 to 60 ms at n = 1000. With threads, past one word,
+  // the three swaps (hull's after hull) run side by side, each on a copy
+  // of the search with scratch of its own: the same sets, so the same
+  // count and set, in the time of the longest.
   int firstanswer(Bits *S) {
-    Bits T;
-    int a = greedy(S), b = leave(&T), most = std::min(a, b);
-    a = swaps(S, a);
-    if (b < nobest && (b = swaps(&T, b)) < a) *S = T, a = b;
-    if (words <= 16 && (b = hull(&T, most)) < nobest && (b = swaps(&T, b)) < a)
-      *S = T, a = b;
+    Bits T, H;
+    int a = greedy(S), b = leave(&T), most = std::min(a, b), h = nobest;
+    auto swap3 = [&](Search &s, int i) {
+      if (i == 0) a = s.swaps(S, a);
+      if (i == 1 && b < nobest) b = s.swaps(&T, b);
+      if (i == 2 && words <= 16 && (h = s.hull(&H, most)) < nobest)
+        h = s.swaps(&H, h);
+    };
+    if (jobs > 1 && words > 1) {
+      std::atomic<int> who{0};
+      threads(3, [&] {
+        Search s(*g);
+        s.all = all, s.D = D;
+        swap3(s, who++);
+      });
+    } else {
+      for (int i = 0; i < 3; i++) swap3(*this, i);
+    }
+    if (b < a) *S = T, a = b;
+    if (h < a) *S = H, a = h;
     return a;
   }
 
@@ -1964,6 +1981,15 @@ template <int words, class N> struct Search {
   // becomes the search's best, to cut by: some set gives it, so the
   // branches it cuts hold no set of the smallest count, and the sets
   // tallied at a larger one are dropped, as record would drop them.
+  // With threads, the first phase ends where the dive would start, the
+  // bound on from there for every thread (lpon), and the dive is the
+  // pool's first thread's (serve): dived in the first phase, it held all
+  // the threads back for its 5 to 11 ms, and mostly gave up. Measured on
+  // 15 threads, medians of 3: the relabelled grid at n = 392, k = 45,
+  // 80 -> 67 ms; the grid at n = 200, k = 10, which farside answers, 563
+  // -> 372 ms; rows of 40 to 60 ms a quarter faster. With the bound left
+  // off for the other threads until the dive ended, the mutated torus at
+  // n = 345, k = 60 took 3.8 times as long.
   bool diving = false;
   clock::time_point started, diveat;
   clock::duration divemin = std::chrono::milliseconds(10);
@@ -1972,6 +1998,7 @@ template <int words, class N> struct Search {
   void trydive(Tally *t) {
     auto now = clock::now();
     if (now < diveat) return;
+    if (timing) return void(lpon = aborted = true); // threads are to start
     Bits S;
     lpon = true;
     auto most = std::max<clock::duration>((now - started) / 10, divemin);
@@ -2139,7 +2166,8 @@ template <int words, class N> struct Search {
   // the count found by then: half, or three quarters where that count
   // leaves a set cut off of at most farsmall vertices (n - 1 - k - best),
   // the kind of answer farside reaches first (dense random graphs, where
-  // blocks cut off little). Either side may answer, so the answer stays
+  // blocks cut off little), and a quarter where it leaves more than
+  // farwide (below). Either side may answer, so the answer stays
   // exact whatever the share; only the time moves. On the rows of bench
   // (f) looked at, the count at the start left 2 to 8 cut off where
   // farside answered first, and 16 to 98 where the search from vertex 1
@@ -2152,16 +2180,24 @@ template <int words, class N> struct Search {
   // n = 200, k = 20: 5.6 -> 4.0 s; 3 each both ways, n = 200, k = 50:
   // 2.8 -> 1.8 s; the torus at n = 500, k = 10: 0.86 -> 0.53 s; on 8
   // threads (6 against 4) the first 9.7 to 10.6 -> 6.8 to 7.1 s.
-  static constexpr int farsmall = 12;
+  // Where the count leaves more than farwide cut off, farside has a
+  // quarter: on 72 rows of (f) at n = 100 to 1000 where farside ran beside
+  // the threads (-j 5), it answered first on none of the 23 with more than
+  // 40, and on 2 of the 17 with 12 to 40 (the grids above). Measured on 15
+  // threads (12 against 3), medians of 3: the mutated torus at n = 345,
+  // k = 60, 182 -> 136 ms; the ring of paths at n = 500, k = 50, 94 -> 69
+  // ms; no row of the 21 looked at slower past noise.
+  static constexpr int farsmall = 12, farwide = 40;
   int farjobs(int best) const {
+    if (best < nobest && n - 1 - k - best > farwide) return std::max(1, jobs / 4);
     return cutsmall(best) ? jobs * 3 / 4 : jobs / 2;
   }
   bool cutsmall(int best) const {
     return best < nobest && n - 1 - k - best <= farsmall;
   }
 
-  // yieldcheck -- whether farside, on half the threads beside the pool
-  // (not where it took more, see farjobs), stops and leaves them to the
+  // yieldcheck -- whether farside, on half or a quarter of the threads
+  // beside the pool (not where it took more, see farjobs), stops and leaves them to the
   // pool: once, at the first tick of a pool's thread from ten times
   // threadsafter on (100 ms), where the search from vertex 1 has by then
   // settled at least yieldshare of all blocking sets (done, the share the
