@@ -2189,27 +2189,27 @@ template <int words, class N> struct Search {
   // ms; no row of the 21 looked at slower past noise.
   static constexpr int farsmall = 12, farwide = 40;
   int farjobs(int best) const {
-    if (best < nobest && n - 1 - k - best > farwide) return std::max(1, jobs / 4);
+    if (best < nobest && n - 1 - k - best > farwide)
+      return std::max(1, jobs / 4);
     return cutsmall(best) ? jobs * 3 / 4 : jobs / 2;
   }
   bool cutsmall(int best) const {
     return best < nobest && n - 1 - k - best <= farsmall;
   }
 
-  // yieldcheck -- whether farside, on half or a quarter of the threads
-  // beside the pool (not where it took more, see farjobs), stops and leaves them to the
-  // pool: once, at the first tick of a pool's thread from ten times
+  // yieldcheck -- whether farside, on half or a quarter of the threads beside
+  // the pool (not where it took more, see farjobs), stops and leaves them to
+  // the pool: once, at the first tick of a pool's thread from ten times
   // threadsafter on (100 ms), where the search from vertex 1 has by then
   // settled at least yieldshare of all blocking sets (done, the share the
   // progress line shows), it is the one that answers. On 15 threads, at
   // 100 ms, over the 20 rows of bench (f) and hard/large of 100 ms or more
-  // looked at: 66% to 99% where this search answered but for the mutated
-  // torus (4%); 20% and 4% on the two grids, where farside answered with
-  // half; 2% to 69% where it answered with three quarters. Either side
-  // answers exactly alone, so the answer stays exact whichever stops; a
-  // wrong call costs farside's answer. Cost: done kept on every search
-  // that starts threads, a few lookups and an exp at a node of the first
-  // 20 depths.
+  // looked at: 66% to 99% where this search answered but for the mutated torus
+  // (4%); 20% and 4% on the two grids, where farside answered with half; 2% to
+  // 69% where it answered with three quarters. Either side answers exactly
+  // alone, so the answer stays exact whichever stops; a wrong call costs
+  // farside's answer. Cost: done kept on every search that starts threads, a
+  // few lookups and an exp at a node of the first 20 depths.
   static constexpr double yieldshare = 0.3;
   std::atomic<int> *yield = nullptr; // 0 undecided, 1 farside goes on, 2 not
   std::atomic<bool> *yieldstop = nullptr; // farside's farstop
