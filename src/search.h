@@ -2054,7 +2054,9 @@ template <int words, class N> struct Search {
     if (diving && t == top) trydive(t);
     if (memoable && !memoon && !memolooks && t == top && clock::now() >= memoat)
       memoon = true, degrees();
-    if (faring && t == top && !pool) tryfar();
+    // not once threads are to start: farmany begins farside anew on its
+    // own, and a turn here, 2.5 ms at 10 ms, would hold them back
+    if (faring && t == top && !pool && !aborted) tryfar();
     if (timing && clock::now() > until) aborted = true;
     if (giveup && clock::now() > quitat) giveup->store(true);
     if (!watching && !yield) return;
