@@ -1882,7 +1882,16 @@ template <int words, class N> struct Search {
   // unfinished), each tallied alone and the tallies merged by record,
   // which is exact in any order (the smallest count, the ways of it
   // summed, the lexicographically first set, the vertices in any).
+  // The first search counts those ms from its first answers on (began),
+  // which take 6 to 100 ms at n = 300 to 1000, and the dive and the
+  // memo's trial (memoat) move up with the threads. Measured on 15
+  // threads, medians of 3, 38 rows of (f) and hard/ of 50 ms or more:
+  // median 0.96x; random, 8 each, n = 200, k = 10, 31 -> 24 ms (9 runs);
+  // the relabelled grid at n = 392, k = 45, 61 -> 50 ms. With the memo's
+  // trial left where it was, the ring of 22 paths of 12 took 1.14 times
+  // as long.
   bool timing = false, aborted = false;
+  clock::time_point began{}; // of the first answers (run)
   bool checks = false; // whether grow calls tick: timing, watching,
                        // diving, on runtasks' threads, or a search that
                        // gives up at quitat (collected)
@@ -2109,7 +2118,10 @@ template <int words, class N> struct Search {
     }
     std::vector<Task> rest; // what the first phase leaves (unfinished)
     timing = checks = true, aborted = false, undone = &rest;
-    until = clock::now() + std::chrono::milliseconds(threadsafter);
+    until = (phase == 1 ? began : clock::now()) +
+            std::chrono::milliseconds(threadsafter);
+    diveat = std::min(diveat, until); // where the threads start (trydive)
+    memoat = std::min(memoat, until);
     grow(all, Bits{}, X, F, Bits{}, left, 0, t);
     timing = false, checks = watching || giveup, undone = nullptr;
     if (farwon) return takefar(t);
@@ -2660,6 +2672,7 @@ template <int words, class N> struct Search {
       if (partof && partno != 1) ans = {}; // part 1's
     } else {
       Bits g{}; // the set of the first answer
+      began = clock::now();
       if (!plain) {
         doms = dominees();
         ans.best = greedybest = firstanswer(&g);
