@@ -1991,7 +1991,7 @@ template <int words, class N> struct Search {
   // branches it cuts hold no set of the smallest count, and the sets
   // tallied at a larger one are dropped, as record would drop them.
   // With threads, the first phase ends where the dive would start, the
-  // bound on from there for every thread (lpon), and the dive is the
+  // bound on from there for every thread (lpon, tick), and the dive is the
   // pool's first thread's (serve): dived in the first phase, it held all
   // the threads back for its 5 to 11 ms, and mostly gave up. Measured on
   // 15 threads, medians of 3: the relabelled grid at n = 392, k = 45,
@@ -2007,7 +2007,6 @@ template <int words, class N> struct Search {
   void trydive(Tally *t) {
     auto now = clock::now();
     if (now < diveat) return;
-    if (timing) return void(lpon = aborted = true); // threads are to start
     Bits S;
     lpon = true;
     auto most = std::max<clock::duration>((now - started) / 10, divemin);
@@ -2060,13 +2059,13 @@ template <int words, class N> struct Search {
   // up, and what the progress line shows
   void tick(Tally *t) {
     if (pool && t == top) sharebest(t);
-    if (diving && t == top) trydive(t);
+    if (diving && t == top && !timing) trydive(t); // threads: see trydive
+    if (timing && clock::now() > until) aborted = true, lpon = lpon || diving;
     if (memoable && !memoon && !memolooks && t == top && clock::now() >= memoat)
       memoon = true, degrees();
     // not once threads are to start: farmany begins farside anew on its
     // own, and a turn here, 2.5 ms at 10 ms, would hold them back
     if (faring && t == top && !pool && !aborted) tryfar();
-    if (timing && clock::now() > until) aborted = true;
     if (giveup && clock::now() > quitat) giveup->store(true);
     if (!watching && !yield) return;
     if (mydone != 0) done += mydone, mydone = 0;
@@ -2120,8 +2119,7 @@ template <int words, class N> struct Search {
     timing = checks = true, aborted = false, undone = &rest;
     until = (phase == 1 ? began : clock::now()) +
             std::chrono::milliseconds(threadsafter);
-    diveat = std::min(diveat, until); // where the threads start (trydive)
-    memoat = std::min(memoat, until);
+    diveat = std::min(diveat, until), memoat = std::min(memoat, until);
     grow(all, Bits{}, X, F, Bits{}, left, 0, t);
     timing = false, checks = watching || giveup, undone = nullptr;
     if (farwon) return takefar(t);
