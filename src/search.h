@@ -2126,8 +2126,8 @@ template <int words, class N> struct Search {
     if (aborted && !(giveup && *giveup)) {
       aborted = false; // t keeps what the first phase finished
       if (!faring) {
-        runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t,
-                 jobs);
+        runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true, jobs),
+                 t, jobs);
       } else {
         // the threads and farside side by side, the first to answer
         // stopping the other, on half the jobs each (see farjobs for when
@@ -2159,8 +2159,9 @@ template <int words, class N> struct Search {
             else if (yielded == 2)
               threads(fj, [&] { join(); });
           } else {
-            runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true), t,
-                     jobs - fj);
+            runtasks(widest(std::move(rest), t, 4 * std::size_t(jobs), true,
+                            jobs - fj),
+                     t, jobs - fj);
             fstop = true;
           }
         });
@@ -2275,12 +2276,24 @@ template <int words, class N> struct Search {
   // returns them, the largest first, ties in the order they came, or with
   // `inplace` in the order given, each opened one's two sides where it
   // was. Cost: a node each, and a pass over the open subtrees for each.
+  // With `least` (the pool's threads), it stops once that many are open
+  // and it has run widetime: a node near the root can cost milliseconds
+  // (the relaxation's max-flows), and the pool's threads wait for it
+  // alone, while the pool's threads hand work to any of them that waits
+  // (see runtasks). Only which subtrees the threads start from
+  // moves, never what they count. On 15 threads, the ring of paths at
+  // n = 200, k = 50 spent 53 ms here opening 8 nodes for 14 idle threads
+  // (38 subtrees open, 60 wanted). Not for part, whose tree must be the
+  // same in every part.
+  static constexpr auto widetime = std::chrono::milliseconds(1);
   std::vector<Task> widest(std::vector<Task> open, Tally *t, std::size_t want,
-                           bool inplace = false) {
+                           bool inplace = false, std::size_t least = 0) {
     std::vector<double> size;
     for (const Task &s : open) size.push_back(sets(s));
+    auto stop = clock::now() + widetime;
     for (std::size_t step = 0; !open.empty() && open.size() < want && step < 8 * want;
          step++) {
+      if (least && open.size() >= least && clock::now() > stop) break;
       std::size_t i = std::max_element(size.begin(), size.end()) - size.begin();
       Task s = open[i];
       open.erase(open.begin() + i), size.erase(size.begin() + i);
