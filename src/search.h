@@ -1439,8 +1439,57 @@ template <int words, class N> struct Search {
       farclose(in, X, O, (F & ~xb) | (P[x] & ~in & ~X), left, last);
       if (farlost) return farmark(0);
     }
+    if (farpool && !again && farpool->idle.load(std::memory_order_relaxed) > 0)
+      return farhand({I, X | xb, O, F & ~xb, left - 1, last});
     farclose(I, X | xb, O, F & ~xb, left - 1, last); // left > 0 here
     if (farlost) return farmark(1);
+  }
+  // FarPool -- farmany's work beyond the first level's targets: the
+  // blocked sides of farclose that a thread hands over (farhand) while
+  // another waits, as the search from vertex 1 does in runtasks. One
+  // target can hold much of the work: on hard/large/sparse-10 (n = 421,
+  // k = 25), the largest of 300 took 12.5 s of about 90, and 11 threads
+  // 11 to 14 s. A side handed over is the rest of its node's call, so each
+  // closed set is still built on one path, into one thread's tally.
+  // Cost: a relaxed load at each node that branches, a lock a side.
+  struct FarTask {
+    Bits I, X, O, F;
+    int left, last;
+  };
+  struct FarPool {
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<FarTask> todo;
+    int busy = 0; // threads at work, on targets or on a side handed over
+    std::atomic<int> idle{0};
+  };
+  FarPool *farpool = nullptr; // while farmany runs
+  void farhand(const FarTask &s) {
+    std::lock_guard l(farpool->mu);
+    farpool->todo.push_back(s);
+    farpool->cv.notify_one();
+  }
+  // farserve -- a thread of farmany, its targets done: sides handed over
+  // until none is left and no thread is at work, or until farside stops
+  void farserve(std::atomic<bool> &lost) {
+    FarPool &p = *farpool;
+    std::unique_lock l(p.mu);
+    for (p.busy--;; p.busy--) {
+      if (p.busy == 0 || lost) p.cv.notify_all();
+      while (p.todo.empty() && p.busy > 0 && !lost) {
+        p.idle++;
+        p.cv.wait(l);
+        p.idle--;
+      }
+      if (p.todo.empty() || lost) return;
+      FarTask s = p.todo.back();
+      p.todo.pop_back();
+      p.busy++;
+      l.unlock();
+      farclose(s.I, s.X, s.O, s.F, s.left, s.last);
+      if (farlost) lost = true;
+      l.lock();
+    }
   }
   // farcut -- for farmore: what the blocks X cut off, all that vertex 1
   // does not reach with X blocked, where I, closed, is among it. farmore
@@ -1648,13 +1697,18 @@ template <int words, class N> struct Search {
     if (k > 0) each(farcand & ~I0, [&](int v) { tg.push_back(v); });
     std::atomic<std::size_t> next{0};
     std::atomic<bool> lost{false};
+    FarPool fp;
+    fp.busy = 1 + more;
     auto work = [&](Search &w) {
+      w.farpool = &fp;
       for (std::size_t j; !lost && (j = next++) < tg.size();) {
         Bits vb = Bits::bit(tg[j]);
         w.farclose(I0 | vb, Bits{}, farcand & ~I0 & Bits::below(tg[j]),
                    P[tg[j]] & ~I0 & ~vb, k, tg[j], true);
         if (w.farlost) lost = true;
       }
+      w.farserve(lost);
+      w.farpool = nullptr;
     };
     // This thread works at once; the others are started beside it by one
     // on a small stack, which waits for them.
