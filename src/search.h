@@ -1439,7 +1439,8 @@ template <int words, class N> struct Search {
       farclose(in, X, O, (F & ~xb) | (P[x] & ~in & ~X), left, last);
       if (farlost) return farmark(0);
     }
-    if (farpool && !again && farpool->idle.load(std::memory_order_relaxed) > 0)
+    if (farpool && !again && left > farhandleft &&
+        farpool->idle.load(std::memory_order_relaxed) > 0)
       return farhand({I, X | xb, O, F & ~xb, left - 1, last});
     farclose(I, X | xb, O, F & ~xb, left - 1, last); // left > 0 here
     if (farlost) return farmark(1);
@@ -1451,7 +1452,12 @@ template <int words, class N> struct Search {
   // k = 25), the largest of 300 took 12.5 s of about 90, and 11 threads
   // 11 to 14 s. A side handed over is the rest of its node's call, so each
   // closed set is still built on one path, into one thread's tally.
-  // Cost: a relaxed load at each node that branches, a lock a side.
+  // Cost: a relaxed load at each node that branches, a lock a side. Only
+  // sides with more than farhandleft blocks left go: on 15 threads, handing
+  // over every side made preferential attachment at n = 100, k = 10 (3
+  // each) 26 -> 36 ms, as threads took turns at the lock for sides of a
+  // few nodes; with 5, that row took 29 ms and sparse-10 8.2 s, not 9.2.
+  static constexpr int farhandleft = 5;
   struct FarTask {
     Bits I, X, O, F;
     int left, last;
