@@ -2338,10 +2338,10 @@ template <int words, class N> struct Search {
   // was. Cost: a node each, and a pass over the open subtrees for each.
   // With `least` (the pool's threads), it stops once that many are open
   // and it has run widetime: a node near the root can cost milliseconds
-  // (the relaxation's max-flows), and the pool's threads wait for it
-  // alone, while the pool's threads hand work to any of them that waits
-  // (see runtasks). Only which subtrees the threads start from
-  // moves, never what they count. On 15 threads, the ring of paths at
+  // (the relaxation's max-flows) while every other thread waits, and the
+  // pool's threads hand work to any of them that waits anyway (see
+  // runtasks). Only which subtrees the threads start from moves, never
+  // what they count. On 15 threads, the ring of paths at
   // n = 200, k = 50 spent 53 ms here opening 8 nodes for 14 idle threads
   // (38 subtrees open, 60 wanted). Not for part, whose tree must be the
   // same in every part.
