@@ -2723,6 +2723,84 @@ template <int words, class N> struct Search {
     put("\n", 1);
   }
 
+  // sweeporder -- the lists of the edges among all that vertex 1 reaches,
+  // for a sweep (sweep.h), and the cost of the order found for it, or -1
+  // where every order tried costs more than sweepmost steps. Cost: a pass
+  // over the edges, and the order's.
+  // swept -- the smallest count and its ways into t from that sweep. t's
+  // count on entry, where it is the first answers', is one some set gives,
+  // and doms holds vertices no set of the smallest count blocks: the sweep
+  // cuts by both. The k blocks fall j among the m vertices reached and
+  // k - j among the u others, which no reached vertex enters: those change
+  // nothing reached, so each j-set of the sweep's gives C(u, k - j)
+  // blocking sets. It gives the count and its ways, not the first set, so
+  // run asks it only for the summary.
+  // run sweeps before the first answers where the sweep costs at most
+  // sweepquick steps (a few ms), and after them, cutting by their count,
+  // where it costs more. Measured on 15 threads, medians of 3, against the
+  // first answers before every sweep: private pieces at n = 1000, k = 10,
+  // 27 -> 14 ms (the first answers take 13 ms there); and the other way,
+  // against the first answers after none: the ring of 402 paths at
+  // n = 2000, k = 50, 54 -> 44 ms; copies of a gadget at n = 2000, k = 50,
+  // 65 -> 41 ms; a tree (preferential attachment, 1 each) at n = 500,
+  // k = 20, 35 -> 18 ms.
+  // Not in the plain and far builds, which check the search's routes; nor
+  // at n <= 63, where searches are short and the sweep would only add its
+  // tries at an order.
+  static constexpr long sweepmost = 30'000'000, sweepquick = 2'000'000;
+  static constexpr bool sweepable = !plain && !faronly && words > 1;
+  Sweep sw;
+  std::vector<int> swid; // a vertex's number in sw, or -1
+  long sweeporder() {
+    Bits U = spread(D, all);
+    sw.m = popcount(U), sw.k = k;
+    swid.assign(n + 1, -1);
+    int m = 0;
+    each(U, [&](int v) { swid[v] = m++; });
+    auto lists = [&](std::vector<int> &at, std::vector<int> &e, auto row) {
+      at.assign(1, 0), e.clear();
+      each(U, [&](int v) {
+        each(row(v) & U, [&](int u) {
+          if (u != v) e.push_back(swid[u]);
+        });
+        at.push_back(int(e.size()));
+      });
+    };
+    lists(sw.sat, sw.se, [&](int v) { return V[v]; });
+    lists(sw.pat, sw.pe, [&](int v) { return P[v]; });
+    lists(sw.nat, sw.ne, [&](int v) { return V[v] | P[v]; });
+    sw.one.assign(m, 0);
+    each(D, [&](int v) { sw.one[swid[v]] = 1; });
+    return sw.order(sweepmost);
+  }
+  bool swept(Tally *t) {
+    int m = sw.m;
+    sw.stay.assign(m, 0), sw.most = t->best;
+    each(doms, [&](int v) {
+      if (swid[v] >= 0) sw.stay[swid[v]] = 1;
+    });
+    std::vector<int> lo;
+    std::vector<u64> w64;
+    std::vector<N> ways;
+    sw.run(lo, w64);
+    int u = n - 1 - m, best = nobest, from = std::max(0, k - u);
+    bool many = false; // a count of the answer's past 64 bits
+    for (int j = from; j <= std::min(k, m); j++) best = std::min(best, lo[j]);
+    for (int j = from; j <= std::min(k, m); j++)
+      many |= lo[j] == best && w64[j] == Sweep::many;
+    if (!many) {
+      ways.assign(w64.begin(), w64.end());
+    } else if constexpr (std::is_same_v<N, u64>) {
+      return false; // only a count of 2^64 - 1 itself: the search then
+    } else {
+      sw.run(lo, ways);
+    }
+    t->best = best, t->ways = 0;
+    for (int j = from; j <= std::min(k, m); j++)
+      if (lo[j] == best) t->ways += ways[j] * C(u, k - j);
+    return true;
+  }
+
   // run -- answer the problem in the output mode: the summary, after the
   // isolation lines, or the sets of the smallest count, or the picture;
   // with --part, the part's tally. A halt in the search ends the run with
@@ -2744,25 +2822,33 @@ template <int words, class N> struct Search {
     } else {
       Bits g{}; // the set of the first answer
       began = clock::now();
-      if (!plain) {
+      // the summary from a sweep where the graph is narrow (see
+      // sweeporder), else the search
+      long sc = -1;
+      if (sweepable && !partof && (!mode || mode == 's')) sc = sweeporder();
+      bool done = sc >= 0 && sc <= sweepquick && swept(&ans);
+      if (!plain && !done) {
         doms = dominees();
         ans.best = greedybest = firstanswer(&g);
       }
-      phase = 1;
-      if (mode == 'b' || mode == 'c') fam = &firstfam;
-      diving = faring = !plain && !partof;
-      if (drawing_progress || (faring && jobs > 1)) measure(); // yieldcheck's
-      auto t0 = clock::now();
-      farkeep = fam != nullptr;
-      memoable = !plain && words > 1 && !fam && mode != 'D';
-      search(Bits{}, D, k, &ans);
-      diving = faring = memoable = memoon = false, memo = {};
-      if (divebest < nobest) g = diveset;
-      firstdone = fam && !famfull && piecesat > ans.best;
-      fam = nullptr;
-      took = clock::now() - t0;
-      phase = 0, measuring = false;
-      if (halt && lowpending < nobest) stop(ans, g);
+      done = done || (sc > sweepquick && swept(&ans));
+      if (!done) {
+        phase = 1;
+        if (mode == 'b' || mode == 'c') fam = &firstfam;
+        diving = faring = !plain && !partof;
+        if (drawing_progress || (faring && jobs > 1)) measure(); // yieldcheck's
+        auto t0 = clock::now();
+        farkeep = fam != nullptr;
+        memoable = !plain && words > 1 && !fam && mode != 'D';
+        search(Bits{}, D, k, &ans);
+        diving = faring = memoable = memoon = false, memo = {};
+        if (divebest < nobest) g = diveset;
+        firstdone = fam && !famfull && piecesat > ans.best;
+        fam = nullptr;
+        took = clock::now() - t0;
+        phase = 0, measuring = false;
+        if (halt && lowpending < nobest) stop(ans, g);
+      }
       ans.best++; // vertex 1
     }
     best = ans.best;

@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,7 @@
 #include <pthread.h>
 #include <queue>
 #include <sched.h>
+#include <set>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -60,6 +62,7 @@ static std::size_t stacksize();
 #include "options.h"
 #include "parts.h"
 #include "flow.h"
+#include "sweep.h"
 #include "search.h"
 
 static std::vector<u64> adj; // the graph as read, see Search

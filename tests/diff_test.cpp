@@ -184,4 +184,42 @@ TEST(AgainstPlain, SearchCasesAgree) {
   }
 }
 
+// Small problems of every family with their vertices spread over n = 64
+// to 130 by a renaming, among vertices that vertex 1 does not reach (with
+// edges among those, into the problem's and into vertex 1) and a few it
+// reaches through them: the program takes these with a sweep over the
+// vertices reached, against its build without it and, where k <= 2, the
+// reference. k is below vertex 1's successor count, so the answer is the
+// summary alone; counts pass 64 bits from k = 10 on.
+TEST(AgainstPlain, SmallCoresAtLargeN) {
+  std::mt19937_64 rng(31);
+  int bad = 0;
+  for (int i = 0; i < 700 && bad < 5; i++) {
+    int n0 = 2 + (int)(rng() % 13), n = 64 + (int)(rng() % 67);
+    Problem p = gen(rng, Family(i % Families), n0, 0, 1 + (int)(rng() % 4),
+                    1 + (int)(rng() % (n0 - 1)));
+    p.n = n;
+    auto any = [&](int lo) { return lo + (int)(rng() % (n - lo + 1)); };
+    for (int e = (int)(rng() % (2 * n)); e > 0; e--)
+      p.edges.push_back({any(n0 + 1), any(1)});
+    for (int e = (int)(rng() % 4); e > 0; e--)
+      p.edges.push_back({any(2) % n0 + 1, any(n0 + 1)});
+    int d = succ1(p);
+    if (d == 0) continue;
+    p.k = (int)(rng() % d);
+    std::string in = relabel(p, rng).text(i % 3, &rng);
+    Result want = run(PLAIN, in, nullptr, {"-s"}), got = run(BLOCKREACH, in);
+    bool same = got.out == want.out && got.status == 0 && want.status == 0 &&
+                got.err == want.err;
+    if (!same)
+      ADD_FAILURE() << "input:\n"
+                    << in << "\nplain -s (" << want.status << "):\n"
+                    << want.out << want.err << "\nblockreach (" << got.status
+                    << "):\n"
+                    << got.out << got.err;
+    if (same && p.k <= 2) same = agree(in);
+    bad += !same;
+  }
+}
+
 } // namespace
