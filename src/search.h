@@ -45,6 +45,10 @@
 // search has run a while, a dive down its tree by the bound of the
 // linear relaxation (lagrange) finds another, and the first nodes at each
 // depth take that bound too (all left out of the plain build too).
+// Where all that vertex 1 reaches is narrow (an order of its vertices
+// leaves few of them open at a time, as on rings and chains of paths), the
+// summary comes from a sweep over that order instead of the search
+// (sweep.h, sweeporder, swept): at n >= 64, not in the plain build.
 // Cost: exponential in the worst case, like the problem; in practice the
 // bounds keep the tree small (see bench/). Every routine works on sets of
 // any width, its set operations costing one step a word.
@@ -2739,8 +2743,8 @@ template <int words, class N> struct Search {
   // sweepquick steps (a few ms), and after them, cutting by their count,
   // where it costs more. Measured on 15 threads, medians of 3, against the
   // first answers before every sweep: private pieces at n = 1000, k = 10,
-  // 27 -> 14 ms (the first answers take 13 ms there); and the other way,
-  // against the first answers after none: the ring of 402 paths at
+  // 27 -> 14 ms; and the other way,
+  // against the first answers after none: the ring of 102 paths at
   // n = 2000, k = 50, 54 -> 44 ms; copies of a gadget at n = 2000, k = 50,
   // 65 -> 41 ms; a tree (preferential attachment, 1 each) at n = 500,
   // k = 20, 35 -> 18 ms.

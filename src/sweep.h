@@ -182,7 +182,8 @@ struct Sweep {
   // the sweep again in GMP's. So the large counts that sets with blocks to
   // spare make along the way (a subtree cut off, whose vertices take them
   // in C(size, j) ways) cost nothing where the counts of the answer fit:
-  // a tree at n = 200, k = 50 whose answer is 220 sets passed 64 bits.
+  // a tree at n = 200, k = 50 whose answer is 220 sets passed 64 bits, and
+  // with the sweep again in GMP's took 40 ms in all, the sweep 5 ms.
   static constexpr u64 many = ~u64{0};
   template <class W> void run(std::vector<int> &lo, std::vector<W> &ways) {
     const int K = k + 1;
@@ -195,8 +196,8 @@ struct Sweep {
     // as it is met (stamped with the step), and its entries of some count
     // lie from jlo to jhi. The cuts, and the vertices entered from vertex
     // 1 that may not be O, leave most rows and entries empty: a tree with
-    // cross edges at n = 100, k = 50, 14 -> 9 ms against tables of every
-    // row cleared at each step.
+    // cross edges at n = 100, k = 50, 20 -> 15 ms on 15 threads (18 -> 14
+    // on one) against tables of every row cleared at each step.
     struct Table {
       std::vector<unsigned> stamp; // by row
       std::vector<int> at, jlo, jhi;
@@ -214,7 +215,10 @@ struct Sweep {
           T.stamp[r] = step, T.jlo[r] = K, T.jhi[r] = -1;
           T.at[r] = int(T.live.size()), T.live.push_back(r);
           std::size_t e = T.live.size() * K;
-          if (T.L.size() < e) T.L.resize(2 * e), T.w.resize(2 * e);
+          if (T.L.size() < e) {
+            std::size_t z = std::max(e, std::min(2 * e, std::size_t(tablemost)));
+            T.L.resize(z), T.w.resize(z);
+          }
           std::fill(T.L.begin() + (e - K), T.L.begin() + e, none);
           std::fill(T.w.begin() + (e - K), T.w.begin() + e, W(0));
         }
