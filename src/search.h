@@ -2738,7 +2738,9 @@ template <int words, class N> struct Search {
   // k - j among the u others, which no reached vertex enters: those change
   // nothing reached, so each j-set of the sweep's gives C(u, k - j)
   // blocking sets. It gives the count and its ways, not the first set, so
-  // run asks it only for the summary.
+  // run asks it only for the summary. Where a deadline or Ctrl-C stops the
+  // sweep, it returns false too, and the search it falls back on stops at
+  // once with what the first answers found.
   // run sweeps before the first answers where the sweep costs at most
   // sweepquick steps (a few ms), and after them, cutting by their count,
   // where it costs more. Measured on 15 threads, medians of 3, against the
@@ -2786,7 +2788,7 @@ template <int words, class N> struct Search {
     std::vector<int> lo;
     std::vector<u64> w64;
     std::vector<N> ways;
-    sw.run(lo, w64);
+    if (!sw.run(lo, w64, halt)) return false; // the search stops at once
     int u = n - 1 - m, best = nobest, from = std::max(0, k - u);
     bool many = false; // a count of the answer's past 64 bits
     for (int j = from; j <= std::min(k, m); j++) best = std::min(best, lo[j]);
@@ -2796,8 +2798,8 @@ template <int words, class N> struct Search {
       ways.assign(w64.begin(), w64.end());
     } else if constexpr (std::is_same_v<N, u64>) {
       return false; // only a count of 2^64 - 1 itself: the search then
-    } else {
-      sw.run(lo, ways);
+    } else if (!sw.run(lo, ways, halt)) {
+      return false;
     }
     t->best = best, t->ways = 0;
     for (int j = from; j <= std::min(k, m); j++)

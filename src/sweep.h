@@ -184,8 +184,12 @@ struct Sweep {
   // in C(size, j) ways) cost nothing where the counts of the answer fit:
   // a tree at n = 200, k = 50 whose answer is 220 sets passed 64 bits, and
   // with the sweep again in GMP's took 40 ms in all, the sweep 5 ms.
+  // It stops, returning false, once `stop` is raised (a deadline or
+  // Ctrl-C), looking at it each vertex.
   static constexpr u64 many = ~u64{0};
-  template <class W> void run(std::vector<int> &lo, std::vector<W> &ways) {
+  template <class W>
+  bool run(std::vector<int> &lo, std::vector<W> &ways,
+           const std::atomic<int> &stop) {
     const int K = k + 1;
     std::vector<int> slot, nslot, pos(m, -1), rem(m);
     for (int v = 0; v < m; v++) rem[v] = nat[v + 1] - nat[v];
@@ -230,6 +234,7 @@ struct Sweep {
       A.L[e] = 0, A.w[e] = 1, A.jlo[0] = A.jhi[0] = 0;
     }
     for (int i = 0; i < m; i++) {
+      if (stop.load(std::memory_order_relaxed)) return false;
       int v = ord[i], a = int(slot.size());
       unsigned into = 0, outof = 0, keep = (1u << a) - 1;
       for (int u : list(pat, pe, v))
@@ -288,5 +293,6 @@ struct Sweep {
     lo.assign(K, none), ways.assign(K, W(0));
     if (!A.live.empty()) // the one row of no open vertex
       for (int j = 0; j < K; j++) lo[j] = A.L[j], ways[j] = A.w[j];
+    return true;
   }
 };
