@@ -122,6 +122,31 @@ INSTANTIATE_TEST_SUITE_P(Structured, LargeShaped,
                            return s;
                          });
 
+// Grids 6 or 7 wide and 36 to 57 long (n = 217..400), each vertex to the
+// next in its row and column, some edges back, vertex 1 to 3..6 random
+// vertices, k = 1 or 2, relabelled: narrow enough for the sweep of the
+// summary, and long enough that it runs after the first answers, cutting
+// by their count and by the vertices no set of the smallest count blocks.
+TEST(LargeNarrow, AgreesWithReference) {
+  std::mt19937_64 rng(57);
+  int bad = 0;
+  for (int i = 0; i < 30 && bad < 3; i++) {
+    int w = 6 + (int)(rng() % 2), h = 36 + (int)(rng() % 22);
+    Problem p{1 + w * h, 1 + (int)(rng() % 2), {}};
+    auto at = [&](int r, int c) { return 2 + r * w + c; };
+    for (int r = 0; r < h; r++)
+      for (int c = 0; c < w; c++) {
+        if (c + 1 < w) p.edges.push_back({at(r, c), at(r, c + 1)});
+        if (r + 1 < h) p.edges.push_back({at(r, c), at(r + 1, c)});
+        if (r > 0 && rng() % 4 == 0) p.edges.push_back({at(r, c), at(r - 1, c)});
+      }
+    for (int e = 3 + (int)(rng() % 4); e > 0; e--)
+      p.edges.push_back({1, 2 + (int)(rng() % (w * h))});
+    if (succ1(p) <= p.k) continue;
+    bad += !agree(relabel(p, rng).text(i % 3, &rng));
+  }
+}
+
 // A small problem of 8 to 40 vertices hidden among n = 55..10000: every
 // reach count is small, but the blocking sets are those of n, so the counts
 // carry the free choices among thousands of unreachable vertices, and the
