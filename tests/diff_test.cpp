@@ -143,6 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
               pieces(smallRng, 15, 6, 2, 2, 0.3, 0)}),
     [](const testing::TestParamInfo<Small> &i) { return i.param.name; });
 
+// shownBoth -- the input and both runs' outputs, for a failure report
+std::string shownBoth(const std::string &in, const char *what,
+                      const Result &want, const Result &got) {
+  return "input:\n" + in + "\n" + what + " (" + std::to_string(want.status) +
+         "):\n" + want.out + want.err + "\nblockreach (" +
+         std::to_string(got.status) + "):\n" + got.out + got.err;
+}
+
 // The program against its build without the structured techniques, on
 // n = 30..54 graphs of every kind where no set isolates vertex 1 (k below
 // its successor count), so the answer is the summary line alone; with -b
@@ -174,12 +182,7 @@ TEST(AgainstPlain, SearchCasesAgree) {
       got = run(BLOCKREACH, in, nullptr, {"-b"});
       same = got.out == want.out && got.status == 0 && counted(got.out);
     }
-    if (!same)
-      ADD_FAILURE() << "input:\n"
-                    << in << "\nplain (" << want.status << "):\n"
-                    << want.out << want.err << "\nblockreach (" << got.status
-                    << "):\n"
-                    << got.out << got.err;
+    if (!same) ADD_FAILURE() << shownBoth(in, "plain", want, got);
     bad += !same;
   }
 }
@@ -211,12 +214,7 @@ TEST(AgainstPlain, SmallCoresAtLargeN) {
     Result want = run(PLAIN, in, nullptr, {"-s"}), got = run(BLOCKREACH, in);
     bool same = got.out == want.out && got.status == 0 && want.status == 0 &&
                 got.err == want.err;
-    if (!same)
-      ADD_FAILURE() << "input:\n"
-                    << in << "\nplain -s (" << want.status << "):\n"
-                    << want.out << want.err << "\nblockreach (" << got.status
-                    << "):\n"
-                    << got.out << got.err;
+    if (!same) ADD_FAILURE() << shownBoth(in, "plain -s", want, got);
     if (same && p.k <= 2) same = agree(in);
     bad += !same;
   }
