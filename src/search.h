@@ -2756,13 +2756,14 @@ template <int words, class N> struct Search {
   static constexpr long sweepmost = 30'000'000, sweepquick = 2'000'000;
   static constexpr bool sweepable = !plain && !faronly && words > 1;
   Sweep sw;
-  std::vector<int> swid; // a vertex's number in sw, or -1
+  std::vector<int> swid, swv; // a vertex's number in sw, or -1; its inverse
   long sweeporder() {
     Bits U = spread(D, all);
     sw.m = popcount(U), sw.k = k;
     swid.assign(n + 1, -1);
     int m = 0;
-    each(U, [&](int v) { swid[v] = m++; });
+    swv.clear();
+    each(U, [&](int v) { swid[v] = m++, swv.push_back(v); });
     auto lists = [&](std::vector<int> &at, std::vector<int> &e, auto row) {
       at.assign(1, 0), e.clear();
       each(U, [&](int v) {
@@ -2779,7 +2780,7 @@ template <int words, class N> struct Search {
     each(D, [&](int v) { sw.one[swid[v]] = 1; });
     return sw.order(sweepmost);
   }
-  bool swept(Tally *t) {
+  bool swept(Tally *t, bool sets) {
     int m = sw.m;
     sw.stay.assign(m, 0), sw.most = t->best;
     each(doms, [&](int v) {
@@ -2788,12 +2789,20 @@ template <int words, class N> struct Search {
     std::vector<int> lo;
     std::vector<u64> w64;
     std::vector<N> ways;
-    if (!sw.run(lo, w64, halt)) return false; // the search stops at once
+    sw.keeping = sets;
+    bool ran = sw.run(lo, w64, halt);
+    sw.keeping = false;
+    if (!ran) return false; // the search stops at once
     int u = n - 1 - m, best = nobest, from = std::max(0, k - u);
     bool many = false; // a count of the answer's past 64 bits
+    u64 fams = 0;      // the sweep's sets of it, saturating
     for (int j = from; j <= std::min(k, m); j++) best = std::min(best, lo[j]);
     for (int j = from; j <= std::min(k, m); j++)
-      many |= lo[j] == best && w64[j] == Sweep::many;
+      if (lo[j] == best) {
+        many |= w64[j] == Sweep::many;
+        if (__builtin_add_overflow(fams, w64[j], &fams)) fams = Sweep::many;
+      }
+    if (sets && (!sw.keptall || fams > famsmax)) return false;
     if (!many) {
       ways.assign(w64.begin(), w64.end());
     } else if constexpr (std::is_same_v<N, u64>) {
@@ -2804,7 +2813,35 @@ template <int words, class N> struct Search {
     t->best = best, t->ways = 0;
     for (int j = from; j <= std::min(k, m); j++)
       if (lo[j] == best) t->ways += ways[j] * C(u, k - j);
+    if (sets) sweptsets(t, lo, from);
     return true;
+  }
+
+  // sweptsets -- the smallest count's sets from the tables the sweep kept
+  // (Sweep::sets), as the families that collected takes, for -b, --cuts
+  // and --dot: each j-set X of the sweep's of that count, with any k - j of
+  // the vertices vertex 1 does not reach; and t's first set, and the
+  // vertices in one of them. swept asks it only where the families are at
+  // most famsmax, known from the sweep's count before any is made. Cost:
+  // the ways back, and a family each.
+  void sweptsets(Tally *t, const std::vector<int> &lo, int from) {
+    Bits far = all & ~spread(D, all); // what vertex 1 does not reach
+    firstfam.clear(), famfull = false, firstdone = true;
+    t->some = Bits{};
+    bool any = false;
+    for (int j = from; j <= std::min(k, sw.m); j++) {
+      if (lo[j] != t->best) continue;
+      Bits rest = lowest(far, k - j);
+      sw.sets(j, t->best, [&](const std::vector<int> &X) {
+        Bits S{};
+        for (int x : X) S.add(swv[x]);
+        firstfam.push_back({S, far, Bits{}, k - j, 0, t->best});
+        t->some |= S | some(far, k - j);
+        Bits f = S | rest, d = f ^ t->first;
+        if (!any || (lowbit(d) & f)) t->first = f;
+        any = true;
+      });
+    }
   }
 
   // run -- answer the problem in the output mode: the summary, after the
@@ -2831,13 +2868,14 @@ template <int words, class N> struct Search {
       // the summary from a sweep where the graph is narrow (see
       // sweeporder), else the search
       long sc = -1;
-      if (sweepable && !partof && (!mode || mode == 's')) sc = sweeporder();
-      bool done = sc >= 0 && sc <= sweepquick && swept(&ans);
+      if (sweepable && !partof) sc = sweeporder();
+      bool sets = mode == 'b' || mode == 'c' || mode == 'D';
+      bool done = sc >= 0 && sc <= sweepquick && swept(&ans, sets);
       if (!plain && !done) {
         doms = dominees();
         ans.best = greedybest = firstanswer(&g);
       }
-      done = done || (sc > sweepquick && swept(&ans));
+      done = done || (sc > sweepquick && swept(&ans, sets));
       if (!done) {
         phase = 1;
         if (mode == 'b' || mode == 'c') fam = &firstfam;

@@ -45,6 +45,22 @@ struct Sweep {
   static constexpr long tablemost = 1 << 20;
   static constexpr int none = 1 << 30;
 
+  // The tables kept for sets, where `keeping`: after each vertex in turn,
+  // the open vertices, how the vertex's edges met the open ones before it
+  // (into, outof, keep as in run), and the live rows, sorted, each with its
+  // entries' least counts in 16 bits (a count is below n <= 10000). Kept
+  // while they fit in keptmost bytes, else dropped (keptall false).
+  struct Step {
+    std::vector<int> slots;
+    unsigned into = 0, outof = 0, keep = 0;
+    std::vector<unsigned> rows;
+    std::vector<std::uint16_t> L;
+  };
+  static constexpr std::uint16_t gone = 0xffff;
+  static constexpr std::size_t keptmost = std::size_t(1) << 28;
+  bool keeping = false, keptall = false;
+  std::vector<Step> kept;
+
   static long pow3(int e) {
     long p = 1;
     while (e-- > 0) p *= 3;
@@ -233,6 +249,9 @@ struct Sweep {
       std::size_t e = fresh(A, 1, 1)(0);
       A.L[e] = 0, A.w[e] = 1, A.jlo[0] = A.jhi[0] = 0;
     }
+    std::size_t keptsize = 0;
+    kept.clear(), keptall = keeping;
+    if (keeping) kept.resize(m);
     for (int i = 0; i < m; i++) {
       if (stop.load(std::memory_order_relaxed)) return false;
       int v = ord[i], a = int(slot.size());
@@ -286,6 +305,27 @@ struct Sweep {
           if (canO) give(y + 2 * vw, j, c, wj);
         }
       }
+      if (keptall) {
+        keptsize += B.live.size() * (sizeof(unsigned) + 2 * K) + 64;
+        if (keptsize > keptmost) {
+          keptall = false, kept.clear();
+        } else {
+          Step &s = kept[i];
+          s.slots = nslot, s.into = into, s.outof = outof, s.keep = keep;
+          std::vector<int> by(B.live.size());
+          std::iota(by.begin(), by.end(), 0);
+          std::sort(by.begin(), by.end(),
+                    [&](int a, int b) { return B.live[a] < B.live[b]; });
+          s.rows.resize(by.size()), s.L.resize(by.size() * K);
+          for (std::size_t t = 0; t < by.size(); t++) {
+            s.rows[t] = unsigned(B.live[by[t]]);
+            for (int j = 0; j < K; j++) {
+              int c = B.L[std::size_t(by[t]) * K + j];
+              s.L[t * K + j] = c == none ? gone : std::uint16_t(c);
+            }
+          }
+        }
+      }
       std::swap(A, B), slot.swap(nslot);
       for (int u : nslot) pos[u] = -1;
       for (int p = 0; p < int(slot.size()); p++) pos[slot[p]] = p;
@@ -294,5 +334,107 @@ struct Sweep {
     if (!A.live.empty()) // the one row of no open vertex
       for (int j = 0; j < K; j++) lo[j] = A.L[j], ways[j] = A.w[j];
     return true;
+  }
+
+  // sets -- f(X) for each set X of j blocks among the m vertices (their
+  // numbers here, latest in the order first) whose count is c, the least
+  // for j, from the tables kept by a run. Each is a way back from the last
+  // step: at each vertex, a state of it and of the slots that closed there
+  // that gives the entry its least count, as run made it. Every entry of a
+  // table was made by some prefix, so every way back reaches the start,
+  // and the ways back and the pairs (X, R) are one to one: for the
+  // smallest count, the blocking sets.
+  // First the graph of the entries some way back passes, a step at a time
+  // (each entry looks at 3^(closing + 1) rows before it); then each run of
+  // entries with one way back that blocks nothing is passed in one jump,
+  // so that the ways are walked at a cost of the sets' blocks and the
+  // points where they part, not of the m steps each: 92378 sets at
+  // n = 2000 (the ring of paths, k = 10) took 4 s walked a step at a time.
+  template <class F> void sets(int j, int c, F f) {
+    const int K = k + 1;
+    // the entry of step i's table (-1: the start) at row x, jj blocks
+    auto entry = [&](int i, unsigned x, int jj) -> int {
+      if (i < 0) return x == 0 && jj == 0 ? 0 : none;
+      const Step &s = kept[i];
+      auto at = std::lower_bound(s.rows.begin(), s.rows.end(), x);
+      if (at == s.rows.end() || *at != x) return none;
+      std::uint16_t e = s.L[std::size_t(at - s.rows.begin()) * K + jj];
+      return e == gone ? none : e;
+    };
+    // The graph: node 0 the start; each other node an entry (row, blocks,
+    // count) of one step, its edges to entries of the step before, each
+    // with the vertex it blocks or -1.
+    struct Node {
+      unsigned row;
+      int j, c, at; // its edges: edge[at .. at of the next node)
+    };
+    std::vector<Node> node{{0, 0, 0, 0}};
+    std::vector<std::pair<int, int>> edge; // (node, vertex blocked or -1)
+    std::vector<int> layer{1}, below;       // this step's nodes; the next's
+    node.push_back({0, j, c, 0});
+    std::unordered_map<std::uint64_t, int> seen;
+    for (int i = m - 1; i >= 0; i--) {
+      const Step &s = kept[i];
+      static const std::vector<int> empty;
+      const std::vector<int> &prev = i > 0 ? kept[i - 1].slots : empty;
+      int v = ord[i], a = int(prev.size()), b = int(s.slots.size());
+      bool vopen = b > 0 && s.slots[b - 1] == v;
+      int closing = a - std::popcount(s.keep);
+      seen.clear(), below.clear();
+      for (int id : layer) {
+        node[id].at = int(edge.size());
+        unsigned dig[widest + 1], y = node[id].row; // slots kept, then v
+        for (int t = 0; t < b; t++, y /= 3) dig[t] = y % 3;
+        int s0 = vopen ? int(dig[b - 1]) : 0, s1 = vopen ? s0 : 2;
+        for (long z = 0; z < pow3(closing); z++)
+          for (int sv = s0; sv <= s1; sv++) {
+            unsigned x = 0, w = 1, Rm = 0, Om = 0;
+            for (int p = 0, t = 0, zz = int(z); p < a; p++, w *= 3) {
+              unsigned d = s.keep >> p & 1 ? dig[t++] : unsigned(zz % 3);
+              if (!(s.keep >> p & 1)) zz /= 3;
+              x += d * w, Rm |= unsigned(d == 0) << p;
+              Om |= unsigned(d == 2) << p;
+            }
+            int pj = node[id].j - (sv == 1), pc = node[id].c - (sv == 0);
+            bool ok = sv == 0   ? !(s.outof & Om)
+                      : sv == 1 ? !stay[v] && pj >= 0
+                                : !one[v] && !(s.into & Rm);
+            if (!ok || pc < 0 || entry(i - 1, x, pj) != pc) continue;
+            int to = 0;
+            if (i > 0) {
+              auto [it, fresh] = seen.try_emplace(
+                  std::uint64_t(x) * std::uint64_t(K) + unsigned(pj),
+                  int(node.size()));
+              if (fresh) node.push_back({x, pj, pc, 0}), below.push_back(it->second);
+              to = it->second;
+            }
+            edge.push_back({to, sv == 1 ? v : -1});
+          }
+      }
+      layer.swap(below);
+    }
+    // Nodes are made, and their edges set, in the order of their numbers,
+    // each before those below it. jump: where a run of single edges that
+    // block nothing leads (the start's is itself).
+    int nn = int(node.size());
+    std::vector<int> ends(nn, 0), jump(nn, 0);
+    for (int id = 1; id < nn; id++)
+      ends[id] = id + 1 < nn ? node[id + 1].at : int(edge.size());
+    for (int id = nn - 1; id > 0; id--) {
+      bool run = ends[id] - node[id].at == 1 && edge[node[id].at].second < 0;
+      jump[id] = run ? jump[edge[node[id].at].first] : id;
+    }
+    std::vector<int> X;
+    auto walk = [&](auto &self, int id) -> void {
+      id = jump[id];
+      if (id == 0) return f(static_cast<const std::vector<int> &>(X));
+      for (int e = node[id].at; e < ends[id]; e++) {
+        auto [to, u] = edge[e];
+        if (u >= 0) X.push_back(u);
+        self(self, to);
+        if (u >= 0) X.pop_back();
+      }
+    };
+    walk(walk, 1);
   }
 };
