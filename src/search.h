@@ -2574,13 +2574,17 @@ template <int words, class N> struct Search {
   clock::duration took{};       // the first search's time
   std::vector<Family> firstfam; // the families it kept, with -b
   bool firstdone = false;       // whether they hold all the best sets
-  bool collected(const Tally &ans, std::vector<Bits> &S) {
+  bool collectable(const Tally &ans) {
     u64 most = std::min<u64>(setsmax, (u64{1} << 30) / sizeof(Bits));
-    if (ans.ways == 1 || ans.ways > N(most) ||
-        ans.ways == C(popcount(ans.some), k))
-      return false;
+    return ans.ways != 1 && ans.ways <= N(most) &&
+           ans.ways != C(popcount(ans.some), k);
+  }
+  bool collected(const Tally &ans, std::vector<Bits> &S) {
+    if (!collectable(ans)) return false;
     std::vector<Family> f;
-    if (firstdone) {
+    if (sweptall) {
+      S = std::move(swepts);
+    } else if (firstdone) {
       f = std::move(firstfam);
     } else {
       std::atomic<bool> quit{false};
@@ -2802,7 +2806,7 @@ template <int words, class N> struct Search {
         many |= w64[j] == Sweep::many;
         if (__builtin_add_overflow(fams, w64[j], &fams)) fams = Sweep::many;
       }
-    if (sets && (!sw.keptall || fams > famsmax)) return false;
+    if (sets && (!sw.keptall || fams > setsmax)) return false;
     if (!many) {
       ways.assign(w64.begin(), w64.end());
     } else if constexpr (std::is_same_v<N, u64>) {
@@ -2818,30 +2822,42 @@ template <int words, class N> struct Search {
   }
 
   // sweptsets -- the smallest count's sets from the tables the sweep kept
-  // (Sweep::sets), as the families that collected takes, for -b, --cuts
-  // and --dot: each j-set X of the sweep's of that count, with any k - j of
-  // the vertices vertex 1 does not reach; and t's first set, and the
-  // vertices in one of them. swept asks it only where the families are at
-  // most famsmax, known from the sweep's count before any is made. Cost:
-  // the ways back, and a family each.
+  // (Sweep::ways), for -b, --cuts and --dot: each j-set X of the sweep's of
+  // that count, with any k - j of the vertices vertex 1 does not reach.
+  // t's first set is the first of the sweep's first sets (the numbers in
+  // the sweep keep the vertices' order) each with the lowest k - j of
+  // those; the vertices in some set are those blocked on an edge of the
+  // ways back, as every edge lies on one. Where collected would hold the
+  // sets (see collectable), a walk holds them in swepts, for collected to
+  // sort. swept asks it only where the sweep's sets are at most setsmax,
+  // known from its count before any is made. Cost: the graphs of the ways
+  // back, and the sets held.
+  std::vector<Bits> swepts;
+  bool sweptall = false; // whether swepts holds them all
   void sweptsets(Tally *t, const std::vector<int> &lo, int from) {
     Bits far = all & ~spread(D, all); // what vertex 1 does not reach
-    firstfam.clear(), famfull = false, firstdone = true;
+    std::vector<std::pair<int, Sweep::Ways>> g; // (j, its ways back)
+    for (int j = from; j <= std::min(k, sw.m); j++)
+      if (lo[j] == t->best) g.push_back({j, sw.ways(j, t->best)});
     t->some = Bits{};
     bool any = false;
-    for (int j = from; j <= std::min(k, sw.m); j++) {
-      if (lo[j] != t->best) continue;
-      Bits rest = lowest(far, k - j);
-      sw.sets(j, t->best, [&](const std::vector<int> &X) {
-        Bits S{};
-        for (int x : X) S.add(swv[x]);
-        firstfam.push_back({S, far, Bits{}, k - j, 0, t->best});
-        t->some |= S | some(far, k - j);
-        Bits f = S | rest, d = f ^ t->first;
-        if (!any || (lowbit(d) & f)) t->first = f;
-        any = true;
-      });
+    for (auto &[j, w] : g) {
+      for (auto [to, x] : w.edge)
+        if (x >= 0) t->some.add(swv[x]);
+      Bits f = lowest(far, k - j);
+      for (int x : Sweep::firstset(w)) f.add(swv[x]);
+      Bits d = f ^ t->first;
+      if (!any || (lowbit(d) & f)) t->first = f;
+      t->some |= some(far, k - j), any = true;
     }
+    swepts.clear(), sweptall = collectable(*t);
+    if (sweptall)
+      for (auto &[j, w] : g)
+        Sweep::sets(w, [&](const std::vector<int> &X) {
+          Bits S{};
+          for (int x : X) S.add(swv[x]);
+          choose(far, k - j, [&](const Bits &a) { swepts.push_back(S | a); });
+        });
   }
 
   // run -- answer the problem in the output mode: the summary, after the

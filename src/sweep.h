@@ -336,21 +336,26 @@ struct Sweep {
     return true;
   }
 
-  // sets -- f(X) for each set X of j blocks among the m vertices (their
-  // numbers here, latest in the order first) whose count is c, the least
-  // for j, from the tables kept by a run. Each is a way back from the last
-  // step: at each vertex, a state of it and of the slots that closed there
-  // that gives the entry its least count, as run made it. Every entry of a
-  // table was made by some prefix, so every way back reaches the start,
-  // and the ways back and the pairs (X, R) are one to one: for the
-  // smallest count, the blocking sets.
-  // First the graph of the entries some way back passes, a step at a time
-  // (each entry looks at 3^(closing + 1) rows before it); then each run of
-  // entries with one way back that blocks nothing is passed in one jump,
-  // so that the ways are walked at a cost of the sets' blocks and the
-  // points where they part, not of the m steps each: 92378 sets at
-  // n = 2000 (the ring of paths, k = 10) took 4 s walked a step at a time.
-  template <class F> void sets(int j, int c, F f) {
+  // ways -- the graph of the ways back from the last step to the start
+  // for j blocks and the count c, the least for j, through the tables kept
+  // by a run: at each vertex, a state of it and of the slots that closed
+  // there that gives the entry its least count, as run made it. Every
+  // entry of a table was made by some prefix, so every way back reaches
+  // the start, and the ways back and the pairs (X, R) are one to one: for
+  // the smallest count, the blocking sets. Node 0 is the start and node 1
+  // the last step's entry; each other node an entry of a step, its edges
+  // to entries of the step before, each with the vertex it blocks or -1.
+  // Nodes are numbered before those below them. jump: where a run of
+  // single edges that block nothing leads, so that the walks (sets,
+  // firstset) cost the sets' blocks and the points where they part, not m
+  // steps each: 92378 sets at n = 2000 (the ring of paths, k = 10) took
+  // 4 s walked a step at a time. Cost: each entry of the graph looks at
+  // 3^(closing + 1) rows of the table before it.
+  struct Ways {
+    std::vector<int> at, jump; // node id's edges: edge[at[id] .. at[id + 1])
+    std::vector<std::pair<int, int>> edge; // (node, vertex blocked or -1)
+  };
+  Ways ways(int j, int c) const {
     const int K = k + 1;
     // the entry of step i's table (-1: the start) at row x, jj blocks
     auto entry = [&](int i, unsigned x, int jj) -> int {
@@ -361,18 +366,15 @@ struct Sweep {
       std::uint16_t e = s.L[std::size_t(at - s.rows.begin()) * K + jj];
       return e == gone ? none : e;
     };
-    // The graph: node 0 the start; each other node an entry (row, blocks,
-    // count) of one step, its edges to entries of the step before, each
-    // with the vertex it blocks or -1.
     struct Node {
       unsigned row;
-      int j, c, at; // its edges: edge[at .. at of the next node)
+      int j, c;
     };
-    std::vector<Node> node{{0, 0, 0, 0}};
-    std::vector<std::pair<int, int>> edge; // (node, vertex blocked or -1)
-    std::vector<int> layer{1}, below;       // this step's nodes; the next's
-    node.push_back({0, j, c, 0});
+    Ways g;
+    std::vector<Node> node{{0, 0, 0}, {0, j, c}};
+    std::vector<int> layer{1}, below; // this step's nodes; the next's
     std::unordered_map<std::uint64_t, int> seen;
+    g.at.assign(2, 0);
     for (int i = m - 1; i >= 0; i--) {
       const Step &s = kept[i];
       static const std::vector<int> empty;
@@ -382,7 +384,7 @@ struct Sweep {
       int closing = a - std::popcount(s.keep);
       seen.clear(), below.clear();
       for (int id : layer) {
-        node[id].at = int(edge.size());
+        g.at[id] = int(g.edge.size());
         unsigned dig[widest + 1], y = node[id].row; // slots kept, then v
         for (int t = 0; t < b; t++, y /= 3) dig[t] = y % 3;
         int s0 = vopen ? int(dig[b - 1]) : 0, s1 = vopen ? s0 : 2;
@@ -405,36 +407,69 @@ struct Sweep {
               auto [it, fresh] = seen.try_emplace(
                   std::uint64_t(x) * std::uint64_t(K) + unsigned(pj),
                   int(node.size()));
-              if (fresh) node.push_back({x, pj, pc, 0}), below.push_back(it->second);
+              if (fresh) {
+                node.push_back({x, pj, pc}), g.at.push_back(0);
+                below.push_back(it->second);
+              }
               to = it->second;
             }
-            edge.push_back({to, sv == 1 ? v : -1});
+            g.edge.push_back({to, sv == 1 ? v : -1});
           }
       }
       layer.swap(below);
     }
-    // Nodes are made, and their edges set, in the order of their numbers,
-    // each before those below it. jump: where a run of single edges that
-    // block nothing leads (the start's is itself).
     int nn = int(node.size());
-    std::vector<int> ends(nn, 0), jump(nn, 0);
-    for (int id = 1; id < nn; id++)
-      ends[id] = id + 1 < nn ? node[id + 1].at : int(edge.size());
+    g.at.push_back(int(g.edge.size())), g.jump.assign(nn, 0);
     for (int id = nn - 1; id > 0; id--) {
-      bool run = ends[id] - node[id].at == 1 && edge[node[id].at].second < 0;
-      jump[id] = run ? jump[edge[node[id].at].first] : id;
+      int e = g.at[id];
+      bool run = g.at[id + 1] - e == 1 && g.edge[e].second < 0;
+      g.jump[id] = run ? g.jump[g.edge[e].first] : id;
     }
+    return g;
+  }
+
+  // sets -- f(X) for each set X on a way back of g, its vertices in the
+  // order met (latest in the sweep's order first)
+  template <class F> static void sets(const Ways &g, F f) {
     std::vector<int> X;
     auto walk = [&](auto &self, int id) -> void {
-      id = jump[id];
+      id = g.jump[id];
       if (id == 0) return f(static_cast<const std::vector<int> &>(X));
-      for (int e = node[id].at; e < ends[id]; e++) {
-        auto [to, u] = edge[e];
+      for (int e = g.at[id]; e < g.at[id + 1]; e++) {
+        auto [to, u] = g.edge[e];
         if (u >= 0) X.push_back(u);
         self(self, to);
         if (u >= 0) X.pop_back();
       }
     };
     walk(walk, 1);
+  }
+
+  // firstset -- the lexicographically first set on a way back of g, in
+  // increasing order. Sets on one way back below a node and above it share
+  // no vertex, and adding the same vertices to two sets keeps their order,
+  // so each node's first set below it is the first, over its edges, of
+  // the edge's vertex with its target's: one choice a node, from the start
+  // up, each node's set written out once (nodes in a run of single edges
+  // have their run's end's). Cost: a set of the node's blocks per edge.
+  static std::vector<int> firstset(const Ways &g) {
+    int nn = int(g.jump.size());
+    std::vector<std::size_t> at(nn, 0); // node id's set: pool[at[id] ..)
+    std::vector<int> size(nn, 0), pool, a, b;
+    auto of = [&](int e, std::vector<int> &X) { // edge e's set, sorted
+      int to = g.jump[g.edge[e].first], u = g.edge[e].second;
+      X.assign(pool.begin() + at[to], pool.begin() + at[to] + size[to]);
+      if (u >= 0) X.insert(std::lower_bound(X.begin(), X.end(), u), u);
+    };
+    for (int id = nn - 1; id > 0; id--) {
+      if (g.jump[id] != id) continue;
+      of(g.at[id], a);
+      for (int e = g.at[id] + 1; e < g.at[id + 1]; e++)
+        if (of(e, b), b < a) a.swap(b);
+      at[id] = pool.size(), size[id] = int(a.size());
+      pool.insert(pool.end(), a.begin(), a.end());
+    }
+    int r = g.jump[1];
+    return {pool.begin() + at[r], pool.begin() + at[r] + size[r]};
   }
 };

@@ -192,8 +192,10 @@ TEST(AgainstPlain, SearchCasesAgree) {
 // edges among those, into the problem's and into vertex 1) and a few it
 // reaches through them: the program takes these with a sweep over the
 // vertices reached, against its build without it and, where k <= 2, the
-// reference. k is below vertex 1's successor count, so the answer is the
-// summary alone; counts pass 64 bits from k = 10 on.
+// reference; with -b, --cuts and --dot too where the sets are few, which
+// the sweep finds by walking back through its tables. k is below vertex
+// 1's successor count, so the answer is the summary alone; counts pass 64
+// bits from k = 10 on.
 TEST(AgainstPlain, SmallCoresAtLargeN) {
   std::mt19937_64 rng(31);
   int bad = 0;
@@ -215,6 +217,14 @@ TEST(AgainstPlain, SmallCoresAtLargeN) {
     bool same = got.out == want.out && got.status == 0 && want.status == 0 &&
                 got.err == want.err;
     if (!same) ADD_FAILURE() << shownBoth(in, "plain -s", want, got);
+    // the sets themselves where they are at most 9999, and the picture
+    std::string ways = want.out.substr(want.out.find(' ') + 1);
+    for (const char *o : {"-b", "--cuts", "--dot"})
+      if (same && ways.size() <= 5) {
+        want = run(PLAIN, in, nullptr, {o}), got = run(BLOCKREACH, in, nullptr, {o});
+        same = got.out == want.out && got.status == 0 && want.status == 0;
+        if (!same) ADD_FAILURE() << shownBoth(in, o, want, got);
+      }
     if (same && p.k <= 2) same = agree(in);
     bad += !same;
   }
