@@ -2852,12 +2852,14 @@ template <int words, class N> struct Search {
     }
     swepts.clear(), sweptall = collectable(*t);
     if (sweptall)
-      for (auto &[j, w] : g)
+      for (auto &[j, w] : g) {
+        int spare = k - j; // a structured binding, which lambdas cannot take
         Sweep::sets(w, [&](const std::vector<int> &X) {
           Bits S{};
           for (int x : X) S.add(swv[x]);
-          choose(far, k - j, [&](const Bits &a) { swepts.push_back(S | a); });
+          choose(far, spare, [&](const Bits &a) { swepts.push_back(S | a); });
         });
+      }
   }
 
   // run -- answer the problem in the output mode: the summary, after the
