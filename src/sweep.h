@@ -40,6 +40,7 @@ struct Sweep {
   std::vector<char> stay;   // blocked in no set of the smallest count
   int most = 1 << 30;       // no set of the smallest count reaches more
   std::vector<int> ord;     // the order to sweep in (order)
+  long cost = 0;            // its cost in steps (order)
   static constexpr int widest = 19; // the most open vertices a sweep holds
   // the most entries a table holds (12 MB with 64-bit counts)
   static constexpr long tablemost = 1 << 20;
@@ -48,18 +49,25 @@ struct Sweep {
   // The tables kept for sets, where `keeping`: after each vertex in turn,
   // the open vertices, how the vertex's edges met the open ones before it
   // (into, outof, keep as in run), and the live rows, sorted, each with its
-  // entries' least counts in 16 bits (a count is below n <= 10000). Kept
-  // while they fit in keptmost bytes, else dropped (keptall false).
+  // entries' least counts in 16 bits (a count is below n <= 10000), all
+  // steps' in one array of each. Kept while they fit in keptmost bytes,
+  // else dropped (keptall false).
   struct Step {
-    std::vector<int> slots;
     unsigned into = 0, outof = 0, keep = 0;
-    std::vector<unsigned> rows;
-    std::vector<std::uint16_t> L;
+    std::size_t slot = 0, row = 0; // its first in kslot, krow
+    int slots = 0, rows = 0;
   };
   static constexpr std::uint16_t gone = 0xffff;
   static constexpr std::size_t keptmost = std::size_t(1) << 28;
   bool keeping = false, keptall = false;
   std::vector<Step> kept;
+  std::vector<int> kslot;
+  std::vector<unsigned> krow;
+  std::vector<std::uint16_t> kL; // row r's entry j: kL[r * (k + 1) + j]
+  std::span<const int> slotsof(int i) const { // after step i (-1: none)
+    if (i < 0) return {};
+    return {kslot.data() + kept[i].slot, std::size_t(kept[i].slots)};
+  }
 
   static long pow3(int e) {
     long p = 1;
@@ -103,7 +111,7 @@ struct Sweep {
     long best = tryorder(s0, deg, budget, ord);
     long c = tryorder(q.back(), deg, best < 0 ? budget : best, o);
     if (c >= 0 && (best < 0 || c < best)) best = c, ord.swap(o);
-    return best;
+    return cost = best;
   }
   // degeneracy -- the vertices taken off one of fewest neighbours at a
   // time (a queue of buckets by neighbours left): the most a vertex had
@@ -250,8 +258,16 @@ struct Sweep {
       A.L[e] = 0, A.w[e] = 1, A.jlo[0] = A.jhi[0] = 0;
     }
     std::size_t keptsize = 0;
-    kept.clear(), keptall = keeping;
-    if (keeping) kept.resize(m);
+    std::vector<int> by; // a table's blocks in the order of their rows
+    kept.clear(), kslot.clear(), krow.clear(), kL.clear();
+    keptall = keeping;
+    // room for the tables kept at once, of at most the sweep's steps, as
+    // the arrays' growth by doubling (copies and page faults) cost the
+    // ring of paths at n = 2000, k = 50 a third of its sweep
+    if (keeping) {
+      std::size_t most = std::min<std::size_t>(cost, keptmost / 2);
+      kept.resize(m), kL.reserve(most), krow.reserve(most / K + 1);
+    }
     for (int i = 0; i < m; i++) {
       if (stop.load(std::memory_order_relaxed)) return false;
       int v = ord[i], a = int(slot.size());
@@ -308,21 +324,24 @@ struct Sweep {
       if (keptall) {
         keptsize += B.live.size() * (sizeof(unsigned) + 2 * K) + 64;
         if (keptsize > keptmost) {
-          keptall = false, kept.clear();
+          keptall = false, kept.clear(), kslot.clear(), krow.clear(),
+          kL.clear();
         } else {
-          Step &s = kept[i];
-          s.slots = nslot, s.into = into, s.outof = outof, s.keep = keep;
-          std::vector<int> by(B.live.size());
+          kept[i] = {into,        outof,       keep, kslot.size(),
+                     krow.size(), int(nslot.size()), int(B.live.size())};
+          kslot.insert(kslot.end(), nslot.begin(), nslot.end());
+          by.resize(B.live.size());
           std::iota(by.begin(), by.end(), 0);
           std::sort(by.begin(), by.end(),
                     [&](int a, int b) { return B.live[a] < B.live[b]; });
-          s.rows.resize(by.size()), s.L.resize(by.size() * K);
-          for (std::size_t t = 0; t < by.size(); t++) {
-            s.rows[t] = unsigned(B.live[by[t]]);
-            for (int j = 0; j < K; j++) {
-              int c = B.L[std::size_t(by[t]) * K + j];
-              s.L[t * K + j] = c == none ? gone : std::uint16_t(c);
-            }
+          std::size_t r = krow.size();
+          krow.resize(r + by.size()), kL.resize((r + by.size()) * K);
+          for (int b : by) {
+            krow[r] = unsigned(B.live[b]);
+            const int *c = &B.L[std::size_t(b) * K];
+            std::uint16_t *e = &kL[r++ * K];
+            for (int j = 0; j < K; j++)
+              e[j] = c[j] == none ? gone : std::uint16_t(c[j]);
           }
         }
       }
@@ -357,14 +376,13 @@ struct Sweep {
   };
   Ways ways(int j, int c) const {
     const int K = k + 1;
-    // the entry of step i's table (-1: the start) at row x, jj blocks
-    auto entry = [&](int i, unsigned x, int jj) -> int {
-      if (i < 0) return x == 0 && jj == 0 ? 0 : none;
-      const Step &s = kept[i];
-      auto at = std::lower_bound(s.rows.begin(), s.rows.end(), x);
-      if (at == s.rows.end() || *at != x) return none;
-      std::uint16_t e = s.L[std::size_t(at - s.rows.begin()) * K + jj];
-      return e == gone ? none : e;
+    // where in kL the entry of step i's table at row x, jj blocks lies,
+    // or -1 where the row is not live
+    auto entry = [&](int i, unsigned x, int jj) -> long {
+      auto rows = krow.begin() + long(kept[i].row);
+      auto at = std::lower_bound(rows, rows + kept[i].rows, x);
+      if (at == rows + kept[i].rows || *at != x) return -1;
+      return long(at - krow.begin()) * K + jj;
     };
     struct Node {
       unsigned row;
@@ -373,16 +391,21 @@ struct Sweep {
     Ways g;
     std::vector<Node> node{{0, 0, 0}, {0, j, c}};
     std::vector<int> layer{1}, below; // this step's nodes; the next's
-    std::unordered_map<std::uint64_t, int> seen;
+    // the node of an entry of the step below, by its place in kL from
+    // that step's first, where its stamp is the step's
+    std::vector<int> seen, stamp;
     g.at.assign(2, 0);
     for (int i = m - 1; i >= 0; i--) {
       const Step &s = kept[i];
-      static const std::vector<int> empty;
-      const std::vector<int> &prev = i > 0 ? kept[i - 1].slots : empty;
-      int v = ord[i], a = int(prev.size()), b = int(s.slots.size());
-      bool vopen = b > 0 && s.slots[b - 1] == v;
+      std::span<const int> now = slotsof(i);
+      int v = ord[i], a = int(slotsof(i - 1).size()), b = int(now.size());
+      bool vopen = b > 0 && now[b - 1] == v;
       int closing = a - std::popcount(s.keep);
-      seen.clear(), below.clear();
+      below.clear();
+      std::size_t base = i > 0 ? kept[i - 1].row * K : 0;
+      if (i > 0 && seen.size() < std::size_t(kept[i - 1].rows) * K)
+        seen.resize(std::size_t(kept[i - 1].rows) * K),
+            stamp.resize(seen.size(), -1);
       for (int id : layer) {
         g.at[id] = int(g.edge.size());
         unsigned dig[widest + 1], y = node[id].row; // slots kept, then v
@@ -401,17 +424,19 @@ struct Sweep {
             bool ok = sv == 0   ? !(s.outof & Om)
                       : sv == 1 ? !stay[v] && pj >= 0
                                 : !one[v] && !(s.into & Rm);
-            if (!ok || pc < 0 || entry(i - 1, x, pj) != pc) continue;
-            int to = 0;
+            if (!ok || pc < 0) continue;
+            int to = 0; // the start, at row 0 with nothing blocked
+            if (i == 0 && (x != 0 || pj != 0 || pc != 0)) continue;
             if (i > 0) {
-              auto [it, fresh] = seen.try_emplace(
-                  std::uint64_t(x) * std::uint64_t(K) + unsigned(pj),
-                  int(node.size()));
-              if (fresh) {
+              long e = entry(i - 1, x, pj);
+              if (e < 0 || kL[std::size_t(e)] != pc) continue;
+              std::size_t at = std::size_t(e) - base;
+              if (stamp[at] != i) {
+                stamp[at] = i, seen[at] = int(node.size());
                 node.push_back({x, pj, pc}), g.at.push_back(0);
-                below.push_back(it->second);
+                below.push_back(seen[at]);
               }
-              to = it->second;
+              to = seen[at];
             }
             g.edge.push_back({to, sv == 1 ? v : -1});
           }
