@@ -47,8 +47,9 @@
 // depth take that bound too (all left out of the plain build too).
 // Where all that vertex 1 reaches is narrow (an order of its vertices
 // leaves few of them open at a time, as on rings and chains of paths), the
-// summary comes from a sweep over that order instead of the search
-// (sweep.h, sweeporder, swept): at n >= 64, not in the plain build.
+// answer comes from a sweep over that order instead of the search, and
+// the sets from walking back through its tables (sweep.h, sweeporder,
+// swept, sweptsets): at n >= 64, not in the plain build.
 // Cost: exponential in the worst case, like the problem; in practice the
 // bounds keep the tree small (see bench/). Every routine works on sets of
 // any width, its set operations costing one step a word.
@@ -2741,10 +2742,13 @@ template <int words, class N> struct Search {
   // cuts by both. The k blocks fall j among the m vertices reached and
   // k - j among the u others, which no reached vertex enters: those change
   // nothing reached, so each j-set of the sweep's gives C(u, k - j)
-  // blocking sets. It gives the count and its ways, not the first set, so
-  // run asks it only for the summary. Where a deadline or Ctrl-C stops the
-  // sweep, it returns false too, and the search it falls back on stops at
-  // once with what the first answers found.
+  // blocking sets. With `sets` (-b, --cuts, --dot) it keeps the sweep's
+  // tables and gives the first set, the vertices in use and, where they
+  // are few enough, the sets themselves (sweptsets); it returns false,
+  // leaving them to the search, where the tables pass keptmost or the
+  // sweep's sets setsmax. Where a deadline or Ctrl-C stops the sweep, it
+  // returns false too, and the search it falls back on stops at once with
+  // what the first answers found.
   // run sweeps before the first answers where the sweep costs at most
   // sweepquick steps (a few ms), and after them, cutting by their count,
   // where it costs more. Measured on 15 threads, medians of 3, against the
@@ -2853,7 +2857,7 @@ template <int words, class N> struct Search {
     swepts.clear(), sweptall = collectable(*t);
     if (sweptall)
       for (auto &[j, w] : g) {
-        int spare = k - j; // a structured binding, which lambdas cannot take
+        int spare = k - j; // clang 14's lambdas take no structured binding
         Sweep::sets(w, [&](const std::vector<int> &X) {
           Bits S{};
           for (int x : X) S.add(swv[x]);
@@ -2883,7 +2887,7 @@ template <int words, class N> struct Search {
     } else {
       Bits g{}; // the set of the first answer
       began = clock::now();
-      // the summary from a sweep where the graph is narrow (see
+      // the answer from a sweep where the graph is narrow (see
       // sweeporder), else the search
       long sc = -1;
       if (sweepable && !partof) sc = sweeporder();

@@ -2,7 +2,9 @@
 // by a sweep over the vertices in an order that keeps few of them open at
 // once: for graphs that are narrow in that sense, as rings and chains of
 // paths are, where the search meets one tie along many branches and
-// prices each with max-flows. Uses counts.h for the 64-bit count type.
+// prices each with max-flows; and, from its tables kept, the sets
+// themselves (ways, sets, firstset). Uses counts.h for the 64-bit count
+// type.
 //
 // Why it is exact. Call a set R of vertices closed for a blocking set X
 // when it holds vertex 1, none of X, and the head of every edge out of R
