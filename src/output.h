@@ -25,7 +25,10 @@ static void flush() {
   if (end > drop && std::fwrite(ob + drop, 1, end - drop, stdout) != end - drop)
     die("write error: %s", std::strerror(errno));
   if (watching && end > drop) linesout += std::count(ob + drop, ob + end, '\n');
-  on = drop = 0;
+  // bytes to drop not yet put are dropped from the next: a flush of an
+  // empty buffer (isolate's, making room for long lines) between bestlines'
+  // first line and its copy must keep them, or that line comes out twice
+  drop = drop > on ? drop - on : 0, on = 0;
   if (stop)
     stopped((watching ? std::to_string(linesout.load()) + " of " + stoptotal +
                             " lines written, the list is incomplete; "

@@ -126,6 +126,15 @@ std::vector<std::string> edges(const char *k,
   return more;
 }
 
+// Three names of 150 bytes, so that -b's lines pass the output's slack
+// and the writer of every choice makes room for them: it once flushed
+// between the first line, written at once, and its copy to skip, and the
+// first line came out twice.
+const std::string longa(150, 'a'), longb(150, 'b'), longc(150, 'c');
+const std::string longin = "s " + longa + "\ns " + longb + "\ns " + longc + "\n";
+const std::string longout = longa + " " + longb + " \n" + longa + " " + longc +
+                            " \n" + longb + " " + longc + " \n2 3";
+
 // An edge list: names numbered as they first appear, the source first, and
 // printed in that order; comments, blank lines, further fields and CRLF.
 INSTANTIATE_TEST_SUITE_P(
@@ -139,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
             "z a \n1 1", "", 0},
         Row{"order_of_the_lines_of_b", edges("1", {"-b"}),
             "1 z\n1 a\nz b\na b\n", "z \na \nb \n3 3", "", 0},
+        Row{"long_names_b", edges("2", {"--source=s", "-b"}), longin.c_str(),
+            longout.c_str(), "", 0},
         Row{"numbers_from_1", edges("2"), "1 2\n1 3\n3 4\n", "2 3 \n1 1", "",
             0},
         Row{"numbers_from_0", edges("2", {"--source=0"}), "0 1\n0 2\n2 3\n",
