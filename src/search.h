@@ -49,7 +49,7 @@
 // leaves few of them open at a time, as on rings and chains of paths), the
 // answer comes from a sweep over that order instead of the search, and
 // the sets from walking back through its tables (sweep.h, sweeporder,
-// swept, sweptsets): at n >= 64, not in the plain build.
+// swept, sweptfirst): at n >= 64, not in the plain build.
 // Cost: exponential in the worst case, like the problem; in practice the
 // bounds keep the tree small (see bench/). Every routine works on sets of
 // any width, its set operations costing one step a word.
@@ -2742,11 +2742,15 @@ template <int words, class N> struct Search {
   // cuts by both. The k blocks fall j among the m vertices reached and
   // k - j among the u others, which no reached vertex enters: those change
   // nothing reached, so each j-set of the sweep's gives C(u, k - j)
-  // blocking sets. With `sets` (-b, --cuts, --dot) it keeps the sweep's
-  // tables and gives the first set, the vertices in use and, where they
-  // are few enough, the sets themselves (sweptsets); it returns false,
-  // leaving them to the search, where the tables pass keptmost or the
-  // sweep's sets setsmax. Where a deadline or Ctrl-C stops the sweep, it
+  // blocking sets. For -b, --cuts and --dot it keeps the sweep's tables
+  // and gives the first set and the vertices in use (sweptfirst) and, where
+  // they are few enough, the sets themselves; it returns false, leaving
+  // them to the search, where the tables pass keptmost, or where lines are
+  // wanted and the sweep's sets pass setsmax and are not every k of the
+  // vertices in use (listbest writes those straight out: the ring of paths
+  // at n = 1000, k = 20 has 573,166,440 sets, every 20 of 33 vertices, and
+  // the search wrote no line of them in 20 s). Where a deadline or Ctrl-C
+  // stops the sweep, it
   // returns false too, and the search it falls back on stops at once with
   // what the first answers found.
   // run sweeps before the first answers where the sweep costs at most
@@ -2788,7 +2792,8 @@ template <int words, class N> struct Search {
     each(D, [&](int v) { sw.one[swid[v]] = 1; });
     return sw.order(sweepmost);
   }
-  bool swept(Tally *t, bool sets) {
+  bool swept(Tally *t, int mode) {
+    bool sets = mode == 'b' || mode == 'c' || mode == 'D';
     int m = sw.m;
     sw.stay.assign(m, 0), sw.most = t->best;
     each(doms, [&](int v) {
@@ -2801,16 +2806,18 @@ template <int words, class N> struct Search {
     bool ran = sw.run(lo, w64, halt);
     sw.keeping = false;
     if (!ran) return false; // the search stops at once
+    if (sets && !sw.keptall) return false;
     int u = n - 1 - m, best = nobest, from = std::max(0, k - u);
     bool many = false; // a count of the answer's past 64 bits
     u64 fams = 0;      // the sweep's sets of it, saturating
     for (int j = from; j <= std::min(k, m); j++) best = std::min(best, lo[j]);
+    std::vector<std::pair<int, Sweep::Ways>> g; // (j, its ways back)
     for (int j = from; j <= std::min(k, m); j++)
       if (lo[j] == best) {
         many |= w64[j] == Sweep::many;
         if (__builtin_add_overflow(fams, w64[j], &fams)) fams = Sweep::many;
+        if (sets) g.push_back({j, sw.ways(j, best)}); // before a run anew
       }
-    if (sets && (!sw.keptall || fams > setsmax)) return false;
     if (!many) {
       ways.assign(w64.begin(), w64.end());
     } else if constexpr (std::is_same_v<N, u64>) {
@@ -2818,52 +2825,60 @@ template <int words, class N> struct Search {
     } else if (!sw.run(lo, ways, halt)) {
       return false;
     }
-    t->best = best, t->ways = 0;
+    Tally a = *t;
+    a.best = best, a.ways = 0;
     for (int j = from; j <= std::min(k, m); j++)
-      if (lo[j] == best) t->ways += ways[j] * C(u, k - j);
-    if (sets) sweptsets(t, lo, from);
+      if (lo[j] == best) a.ways += ways[j] * C(u, k - j);
+    if (sets) {
+      sweptfirst(&a, g);
+      // the lines: held below, or written as every k of the vertices in
+      // use, or else left to the search
+      bool free = a.ways == C(popcount(a.some), k);
+      if (mode != 'D' && fams > setsmax && !free) return false;
+      swepts.clear(), sweptall = collectable(a);
+      Bits fr = far();
+      if (sweptall)
+        for (auto &[j, w] : g) {
+          int spare = k - j; // clang 14's lambdas take no structured binding
+          Sweep::sets(w, [&](const std::vector<int> &X) {
+            Bits S{};
+            for (int x : X) S.add(swv[x]);
+            choose(fr, spare, [&](const Bits &b) { swepts.push_back(S | b); });
+          });
+        }
+    }
+    *t = a;
     return true;
   }
 
-  // sweptsets -- the smallest count's sets from the tables the sweep kept
-  // (Sweep::ways), for -b, --cuts and --dot: each j-set X of the sweep's of
-  // that count, with any k - j of the vertices vertex 1 does not reach.
-  // t's first set is the first of the sweep's first sets (the numbers in
-  // the sweep keep the vertices' order) each with the lowest k - j of
-  // those; the vertices in some set are those blocked on an edge of the
-  // ways back, as every edge lies on one. Where collected would hold the
-  // sets (see collectable), a walk holds them in swepts, for collected to
-  // sort. swept asks it only where the sweep's sets are at most setsmax,
-  // known from its count before any is made. Cost: the graphs of the ways
-  // back, and the sets held.
+  // sweptfirst -- the smallest count's first set and the vertices in some
+  // set of it, into t, from the sweep's ways back (Sweep::ways), for -b,
+  // --cuts and --dot: its sets are each j-set X of the sweep's of that
+  // count, with any k - j of the vertices vertex 1 does not reach. t's
+  // first set is the first of the sweep's first sets (the numbers in the
+  // sweep keep the vertices' order) each with the lowest k - j of those;
+  // the vertices in some set are those blocked on an edge of the ways
+  // back, as every edge lies on one. Where collected would hold the sets
+  // (see collectable), swept walks them into swepts, for collected to
+  // sort, once it knows from the sweep's count that they are at most
+  // setsmax. Cost: a set of the blocks per node of the graphs.
   std::vector<Bits> swepts;
   bool sweptall = false; // whether swepts holds them all
-  void sweptsets(Tally *t, const std::vector<int> &lo, int from) {
-    Bits far = all & ~spread(D, all); // what vertex 1 does not reach
-    std::vector<std::pair<int, Sweep::Ways>> g; // (j, its ways back)
-    for (int j = from; j <= std::min(k, sw.m); j++)
-      if (lo[j] == t->best) g.push_back({j, sw.ways(j, t->best)});
+  Bits far() { return all & ~spread(D, all); } // not reached by 1
+  void sweptfirst(Tally *t,
+                  const std::vector<std::pair<int, Sweep::Ways>> &g) {
+    Bits fr = far();
     t->some = Bits{};
     bool any = false;
     for (auto &[j, w] : g) {
       for (auto [to, x] : w.edge)
         if (x >= 0) t->some.add(swv[x]);
-      Bits f = lowest(far, k - j);
+      Bits f = lowest(fr, k - j);
       for (int x : Sweep::firstset(w)) f.add(swv[x]);
       Bits d = f ^ t->first;
       if (!any || (lowbit(d) & f)) t->first = f;
-      t->some |= some(far, k - j), any = true;
+      t->some |= some(fr, k - j), any = true;
     }
-    swepts.clear(), sweptall = collectable(*t);
-    if (sweptall)
-      for (auto &[j, w] : g) {
-        int spare = k - j; // clang 14's lambdas take no structured binding
-        Sweep::sets(w, [&](const std::vector<int> &X) {
-          Bits S{};
-          for (int x : X) S.add(swv[x]);
-          choose(far, spare, [&](const Bits &a) { swepts.push_back(S | a); });
-        });
-      }
   }
 
   // run -- answer the problem in the output mode: the summary, after the
@@ -2891,13 +2906,12 @@ template <int words, class N> struct Search {
       // sweeporder), else the search
       long sc = -1;
       if (sweepable && !partof) sc = sweeporder();
-      bool sets = mode == 'b' || mode == 'c' || mode == 'D';
-      bool done = sc >= 0 && sc <= sweepquick && swept(&ans, sets);
+      bool done = sc >= 0 && sc <= sweepquick && swept(&ans, mode);
       if (!plain && !done) {
         doms = dominees();
         ans.best = greedybest = firstanswer(&g);
       }
-      done = done || (sc > sweepquick && swept(&ans, sets));
+      done = done || (sc > sweepquick && swept(&ans, mode));
       if (!done) {
         phase = 1;
         if (mode == 'b' || mode == 'c') fam = &firstfam;
