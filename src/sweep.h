@@ -71,6 +71,17 @@ struct Sweep {
     return {kslot.data() + kept[i].slot, std::size_t(kept[i].slots)};
   }
 
+  // allows -- whether vertex v may take state s (0 R, 1 X, 2 O) after
+  // the open slots whose states are R in Rm and O in Om, where into and
+  // outof hold those with an edge to v and from it: R, where none of its
+  // successors among them is O; X, where a set of the smallest count may
+  // block it; O, where no reached one enters it, nor vertex 1. The one
+  // check of an edge to a vertex swept before, for run and ways alike.
+  bool allows(int s, int v, unsigned into, unsigned outof, unsigned Rm,
+              unsigned Om) const {
+    return s == 0 ? !(outof & Om) : s == 1 ? !stay[v] : !one[v] && !(into & Rm);
+  }
+
   static long pow3(int e) {
     long p = 1;
     while (e-- > 0) p *= 3;
@@ -286,7 +297,7 @@ struct Sweep {
       long vw = rem[v] > 0 ? pow3(int(nslot.size())) : 0;
       if (rem[v] > 0) nslot.push_back(v);
       auto row = fresh(B, pow3(int(nslot.size())), unsigned(i) + 2);
-      bool canX = !stay[v];
+      bool canX = allows(1, v, into, outof, 0, 0);
       for (std::size_t b = 0; b < A.live.size(); b++) {
         long x = A.live[b];
         unsigned Rm = 0, Om = 0;
@@ -296,9 +307,8 @@ struct Sweep {
           Rm |= unsigned(d == 0) << p, Om |= unsigned(d == 2) << p;
           if (keep >> p & 1) y += d * wt, wt *= 3;
         }
-        // R: its successors among the open ones reached or blocked; O: no
-        // reached one enters it, nor vertex 1
-        bool canR = !(outof & Om), canO = !one[v] && !(into & Rm);
+        bool canR = allows(0, v, into, outof, Rm, Om),
+             canO = allows(2, v, into, outof, Rm, Om);
         std::size_t at = b * K;
         auto give = [&](long r, int j, int c, const W &wj) {
           if (c > most) return;
@@ -423,10 +433,8 @@ struct Sweep {
               Om |= unsigned(d == 2) << p;
             }
             int pj = node[id].j - (sv == 1), pc = node[id].c - (sv == 0);
-            bool ok = sv == 0   ? !(s.outof & Om)
-                      : sv == 1 ? !stay[v] && pj >= 0
-                                : !one[v] && !(s.into & Rm);
-            if (!ok || pc < 0) continue;
+            if (!allows(sv, v, s.into, s.outof, Rm, Om) || pj < 0 || pc < 0)
+              continue;
             int to = 0; // the start, at row 0 with nothing blocked
             if (i == 0 && (x != 0 || pj != 0 || pc != 0)) continue;
             if (i > 0) {
