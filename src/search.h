@@ -2557,6 +2557,7 @@ template <int words, class N> struct Search {
     }
     if (halt.load()) return void(cut = true);
     drop = len;
+    if (everyk(ans)) return isolate(core, ans.some & ~core, k - popcount(core));
     listbest(2, Bits{}, ans, true);
   }
 
@@ -2577,8 +2578,15 @@ template <int words, class N> struct Search {
   bool firstdone = false;       // whether they hold all the best sets
   bool collectable(const Tally &ans) {
     u64 most = std::min<u64>(setsmax, (u64{1} << 30) / sizeof(Bits));
-    return ans.ways != 1 && ans.ways <= N(most) &&
-           ans.ways != C(popcount(ans.some), k);
+    return ans.ways != 1 && ans.ways <= N(most) && !everyk(ans);
+  }
+  // everyk -- whether the sets are core with every choice of the rest
+  // from the other vertices in use: with ans.ways such sets, every one
+  // of them is there. core, the vertices in every set, is known where the
+  // sweep answered, and empty otherwise.
+  Bits core{};
+  bool everyk(const Tally &ans) {
+    return ans.ways == C(popcount(ans.some & ~core), k - popcount(core));
   }
   bool collected(const Tally &ans, std::vector<Bits> &S) {
     if (!collectable(ans)) return false;
@@ -2746,10 +2754,11 @@ template <int words, class N> struct Search {
   // and gives the first set and the vertices in use (sweptfirst) and, where
   // they are few enough, the sets themselves; it returns false, leaving
   // them to the search, where the tables pass keptmost, or where lines are
-  // wanted and the sweep's sets pass setsmax and are not every k of the
-  // vertices in use (listbest writes those straight out: the ring of paths
-  // at n = 1000, k = 20 has 573,166,440 sets, every 20 of 33 vertices, and
-  // the search wrote no line of them in 20 s). Where a deadline or Ctrl-C
+  // wanted and the sweep's sets pass setsmax and are not those in every
+  // set with every choice of the rest (everyk; bestlines writes those
+  // straight out: the ring of paths at n = 1000, k = 20 has 573,166,440
+  // sets, every 20 of 33 vertices, and the search wrote no line of them in
+  // 20 s). Where a deadline or Ctrl-C
   // stops the sweep, it
   // returns false too, and the search it falls back on stops at once with
   // what the first answers found.
@@ -2833,8 +2842,8 @@ template <int words, class N> struct Search {
       sweptfirst(&a, g);
       // the lines: held below, or written as every k of the vertices in
       // use, or else left to the search
-      bool free = a.ways == C(popcount(a.some), k);
-      if (mode != 'D' && fams > setsmax && !free) return false;
+      if (mode != 'D' && fams > setsmax && !everyk(a))
+        return core = Bits{}, false;
       swepts.clear(), sweptall = collectable(a);
       Bits fr = far();
       if (sweptall)
@@ -2858,21 +2867,30 @@ template <int words, class N> struct Search {
   // first set is the first of the sweep's first sets (the numbers in the
   // sweep keep the vertices' order) each with the lowest k - j of those;
   // the vertices in some set are those blocked on an edge of the ways
-  // back, as every edge lies on one. Where collected would hold the sets
-  // (see collectable), swept walks them into swepts, for collected to
-  // sort, once it knows from the sweep's count that they are at most
-  // setsmax. Cost: a set of the blocks per node of the graphs.
+  // back, as every edge lies on one, and core those in every set
+  // (Sweep::always). Where collected would hold the sets (see
+  // collectable), swept walks them into swepts, for collected to sort,
+  // once it knows from the sweep's count that they are at most setsmax;
+  // where they are core with every choice of the rest (everyk), they
+  // stream: the ring of paths at n = 1000, k = 15 has 1,081,575 sets, 7
+  // vertices with any 8 of 25, and their walk and sort took 2.6 s before
+  // the first line. Cost: a set of the blocks per node of the graphs.
   std::vector<Bits> swepts;
   bool sweptall = false; // whether swepts holds them all
   Bits far() { return all & ~spread(D, all); } // not reached by 1
   void sweptfirst(Tally *t,
                   const std::vector<std::pair<int, Sweep::Ways>> &g) {
     Bits fr = far();
-    t->some = Bits{};
+    t->some = Bits{}, core = g.empty() ? Bits{} : all;
     bool any = false;
     for (auto &[j, w] : g) {
       for (auto [to, x] : w.edge)
         if (x >= 0) t->some.add(swv[x]);
+      std::vector<char> in = Sweep::always(w, sw.m);
+      Bits c{};
+      for (int x = 0; x < sw.m; x++)
+        if (in[x]) c.add(swv[x]);
+      core &= c;
       Bits f = lowest(fr, k - j);
       for (int x : Sweep::firstset(w)) f.add(swv[x]);
       Bits d = f ^ t->first;

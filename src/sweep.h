@@ -384,6 +384,7 @@ struct Sweep {
   // 3^(closing + 1) rows of the table before it.
   struct Ways {
     std::vector<int> at, jump; // node id's edges: edge[at[id] .. at[id + 1])
+    std::vector<int> vert;     // the vertex whose state node id's edges give
     std::vector<std::pair<int, int>> edge; // (node, vertex blocked or -1)
   };
   Ways ways(int j, int c) const {
@@ -406,7 +407,7 @@ struct Sweep {
     // the node of an entry of the step below, by its place in kL from
     // that step's first, where its stamp is the step's
     std::vector<int> seen, stamp;
-    g.at.assign(2, 0);
+    g.at.assign(2, 0), g.vert.assign(2, -1);
     for (int i = m - 1; i >= 0; i--) {
       const Step &s = kept[i];
       std::span<const int> now = slotsof(i);
@@ -419,7 +420,7 @@ struct Sweep {
         seen.resize(std::size_t(kept[i - 1].rows) * K),
             stamp.resize(seen.size(), -1);
       for (int id : layer) {
-        g.at[id] = int(g.edge.size());
+        g.at[id] = int(g.edge.size()), g.vert[id] = v;
         unsigned dig[widest + 1], y = node[id].row; // slots kept, then v
         for (int t = 0; t < b; t++, y /= 3) dig[t] = y % 3;
         int s0 = vopen ? int(dig[b - 1]) : 0, s1 = vopen ? s0 : 2;
@@ -444,6 +445,7 @@ struct Sweep {
               if (stamp[at] != i) {
                 stamp[at] = i, seen[at] = int(node.size());
                 node.push_back({x, pj, pc}), g.at.push_back(0);
+                g.vert.push_back(-1);
                 below.push_back(seen[at]);
               }
               to = seen[at];
@@ -478,6 +480,18 @@ struct Sweep {
       }
     };
     walk(walk, 1);
+  }
+
+  // always -- whether each vertex is blocked by every set on a way back of
+  // g: those blocked on an edge of their step and left unblocked on none.
+  // A way back takes one edge at each step, and every edge lies on one.
+  static std::vector<char> always(const Ways &g, int m) {
+    std::vector<char> in(m, 0), out(m, 0);
+    for (std::size_t id = 1; id < g.vert.size(); id++)
+      for (int e = g.at[id]; e < g.at[id + 1]; e++)
+        (g.edge[e].second >= 0 ? in : out)[g.vert[id]] = 1;
+    for (int x = 0; x < m; x++) in[x] &= !out[x];
+    return in;
   }
 
   // firstset -- the lexicographically first set on a way back of g, in

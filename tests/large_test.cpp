@@ -147,6 +147,34 @@ TEST(LargeNarrow, AgreesWithReference) {
   }
 }
 
+// Sets that are one vertex with any k - 1 of the rest in use: vertex 1
+// to h = 4..7 paths of one length (1 to 3), each into a hub, the hub to a
+// ring of the other vertices (n = 64..90) with short chords. Every best set
+// blocks the hub and the first vertices of k - 1 paths, so -b writes the
+// hub with each such choice, in order once relabelled, straight out.
+TEST(LargeNarrow, OneInEveryBestSetWithAnyOfTheRest) {
+  std::mt19937_64 rng(58);
+  int bad = 0;
+  for (int i = 0; i < 30 && bad < 3; i++) {
+    int n = 64 + (int)(rng() % 27), h = 4 + (int)(rng() % 4), v = 2;
+    int len = 1 + (int)(rng() % 3);
+    Problem p{n, 2 + (int)(rng() % 2), {}};
+    int hub = v++;
+    for (int a = 0; a < h; a++) {
+      int from = 1;
+      for (int l = 0; l < len; l++) p.edges.push_back({from, v}), from = v++;
+      p.edges.push_back({from, hub});
+    }
+    for (int x = v; x < n; x++) {
+      p.edges.push_back({x == v ? hub : x - 1, x});
+      if (rng() % 3 == 0)
+        p.edges.push_back({x, std::min(n - 1, x + 2 + (int)(rng() % 3))});
+    }
+    p.edges.push_back({n - 1, v});
+    bad += !agree(relabel(p, rng).text(i % 3, &rng));
+  }
+}
+
 // A small problem of 8 to 40 vertices hidden among n = 55..10000: every
 // reach count is small, but the blocking sets are those of n, so the counts
 // carry the free choices among thousands of unreachable vertices, and the
