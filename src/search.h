@@ -2758,10 +2758,9 @@ template <int words, class N> struct Search {
   // set with every choice of the rest (everyk; bestlines writes those
   // straight out: the ring of paths at n = 1000, k = 20 has 573,166,440
   // sets, every 20 of 33 vertices, and the search wrote no line of them in
-  // 20 s). Where a deadline or Ctrl-C
-  // stops the sweep, it
-  // returns false too, and the search it falls back on stops at once with
-  // what the first answers found.
+  // 20 s). Where a deadline or Ctrl-C stops the sweep, it returns false
+  // too, and the search it falls back on stops at once with what the
+  // first answers found.
   // run sweeps before the first answers where the sweep costs at most
   // sweepquick steps (a few ms), and after them, cutting by their count,
   // where it costs more. Measured on 15 threads, medians of 3, against the
@@ -2840,8 +2839,8 @@ template <int words, class N> struct Search {
       if (lo[j] == best) a.ways += ways[j] * C(u, k - j);
     if (sets) {
       sweptfirst(&a, g);
-      // the lines: held below, or written as every k of the vertices in
-      // use, or else left to the search
+      // the lines: held below, or written straight out (everyk), or else
+      // left to the search
       if (mode != 'D' && fams > setsmax && !everyk(a))
         return core = Bits{}, false;
       swepts.clear(), sweptall = collectable(a);
