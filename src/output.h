@@ -90,12 +90,6 @@ static void putvertex(int v) {
   put(" ", 1);
 }
 
-// putset -- the blocking set S as a line: each vertex and a blank
-template <int W> static void putset(const Set<W> &S) {
-  each(S, putvertex);
-  put("\n", 1);
-}
-
 // copy -- len bytes from s to d in whole 16- or 32-byte blocks, so both
 // need 32 bytes of slack; returns d + len. Short copies of varying length
 // are the inner loop of the isolation lines, and one fixed block covers
@@ -108,6 +102,60 @@ static char *copy(char *d, const char *s, int len) {
     for (int i = 32; i < len; i += 32) std::memcpy(d + i, s + i, 32);
   }
   return d + len;
+}
+
+// putset -- the blocking set S as a line: each vertex and a blank. The
+// lines of -b are millions where the sets are collected and sorted, and
+// sets next to each other in that order share most of their vertices: so
+// the line is the last one's text up to the lowest vertex the two sets do
+// not share, then the text "v " of each vertex from there on, each one
+// copy from vt (at vo[v], vl[v] bytes long, with copy's slack), and then
+// one copy into the buffer, with one check for room. The bytes are those
+// of each vertex put in turn, whatever the order of the sets. Lines longer
+// than the buffer go out a vertex at a time. Returns the line's length. 212,834 lines of 21
+// vertices (hard/sparse-13-k21), one thread, medians of 5: 90 -> 43 ms,
+// where -s takes 15 ms.
+static std::vector<char> vt;
+static std::vector<int> vo, vl;
+static std::size_t vlmax;
+template <int W> static std::size_t putset(const Set<W> &S) {
+  static Set<W> last{};         // the last line's set
+  static std::vector<char> lt;  // its text, with copy's slack
+  static std::vector<int> lp{0}; // lp[i]: where its i-th vertex starts
+  if (vo.empty()) {
+    vo.resize(n + 1), vl.resize(n + 1);
+    for (int v = 0; v <= n; v++) {
+      const std::string &t = vname(v);
+      vo[v] = int(vt.size()), vl[v] = int(t.size()) + 1;
+      vt.insert(vt.end(), t.begin(), t.end()), vt.push_back(' ');
+      vlmax = std::max<std::size_t>(vlmax, vl[v]);
+    }
+    vt.resize(vt.size() + 32);
+  }
+  int c = popcount(S);
+  std::size_t most = c * vlmax + 1 + 32;
+  if (most > obcap) {
+    std::size_t len = 1;
+    each(S, [&](int v) { putvertex(v), len += vl[v]; });
+    return put("\n", 1), len;
+  }
+  if (lt.size() < most) lt.resize(most);
+  if (int(lp.size()) < c + 1) lp.resize(c + 1);
+  // i: the vertices the two lines share, all below the lowest of d
+  Set<W> d = S ^ last, low = d ? Set<W>::below(firstof(d)) : S;
+  int i = popcount(S & low);
+  Set<W> from = S & ~low;
+  char *e = lt.data() + lp[i];
+  const char *t = vt.data();
+  const int *o = vo.data(), *l = vl.data();
+  each(from, [&](int v) {
+    e = copy(e, t + o[v], l[v]), lp[++i] = int(e - lt.data());
+  });
+  *e++ = '\n';
+  last = S;
+  if (on + most > obcap) flush();
+  on = copy(ob + on, lt.data(), int(e - lt.data())) - ob;
+  return e - lt.data();
 }
 
 // The text of the isolation lines, kept so that each line is two short

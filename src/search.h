@@ -2545,10 +2545,10 @@ template <int words, class N> struct Search {
   // bestlines -- every blocking set of the smallest count, one line each,
   // in lexicographic order. The first is known from the search and goes out
   // at once; listbest then finds them all, the first again, whose bytes
-  // flush drops.
+  // flush drops: all of them, where the line is longer than the buffer and
+  // part of it went out before the rest was put.
   void bestlines(const Tally &ans) {
-    putset(ans.first);
-    std::size_t len = on;
+    std::size_t len = putset(ans.first);
     flush();
     std::vector<Bits> sets;
     if (collected(ans, sets)) {
@@ -2646,7 +2646,7 @@ template <int words, class N> struct Search {
   // smallest count, the lines are written straight out. Cost: at most n - 1
   // searches a line, and far fewer when choices are free.
   void listbest(int v, const Bits &blk, const Tally &t, bool known) {
-    if (known && t.ways == 1) return putset(t.first);
+    if (known && t.ways == 1) return void(putset(t.first));
     int left = k - popcount(blk);
     Bits later = t.some & ~blk & ~Bits::below(v);
     if (t.ways == C(popcount(later), left)) return isolate(blk, later, left);

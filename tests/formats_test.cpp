@@ -135,6 +135,27 @@ const std::string longin = "s " + longa + "\ns " + longb + "\ns " + longc + "\n"
 const std::string longout = longa + " " + longb + " \n" + longa + " " + longc +
                             " \n" + longb + " " + longc + " \n2 3";
 
+// 34 names of 4000 bytes and k = 33: each line of -b, 132 KB, is longer
+// than the output's buffer, so the first goes out a vertex at a time and
+// the rest, every 33 of the 34, from the writer of every choice.
+std::string wide(int i) {
+  return std::string(4000, char('a' + i % 26)) + std::to_string(i);
+}
+const std::string widein = [] {
+  std::string s;
+  for (int i = 0; i < 34; i++) s += "s " + wide(i) + "\n";
+  return s;
+}();
+const std::string wideout = [] {
+  std::string s;
+  for (int j = 33; j >= 0; j--) { // the line without the j-th name
+    for (int i = 0; i < 34; i++)
+      if (i != j) s += wide(i) + " ";
+    s += "\n";
+  }
+  return s + "2 34";
+}();
+
 // An edge list: names numbered as they first appear, the source first, and
 // printed in that order; comments, blank lines, further fields and CRLF.
 INSTANTIATE_TEST_SUITE_P(
@@ -150,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
             "1 z\n1 a\nz b\na b\n", "z \na \nb \n3 3", "", 0},
         Row{"long_names_b", edges("2", {"--source=s", "-b"}), longin.c_str(),
             longout.c_str(), "", 0},
+        Row{"lines_longer_than_the_buffer", edges("33", {"--source=s", "-b"}),
+            widein.c_str(), wideout.c_str(), "", 0},
         Row{"numbers_from_1", edges("2"), "1 2\n1 3\n3 4\n", "2 3 \n1 1", "",
             0},
         Row{"numbers_from_0", edges("2", {"--source=0"}), "0 1\n0 2\n2 3\n",
