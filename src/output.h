@@ -112,9 +112,10 @@ static char *copy(char *d, const char *s, int len) {
 // copy from vt (at vo[v], vl[v] bytes long, with copy's slack), and then
 // one copy into the buffer, with one check for room. The bytes are those
 // of each vertex put in turn, whatever the order of the sets. Lines longer
-// than the buffer go out a vertex at a time. Returns the line's length. 212,834 lines of 21
-// vertices (hard/sparse-13-k21), one thread, medians of 5: 90 -> 43 ms,
-// where -s takes 15 ms.
+// than the buffer go out a vertex at a time. Returns the line's length.
+// 212,834 lines of 21 vertices (hard/sparse-13-k21), one thread, medians
+// of 5: 90 -> 44 ms, where -s takes 15 ms. Memory: the names' text, and
+// the last line.
 static std::vector<char> vt;
 static std::vector<int> vo, vl;
 static std::size_t vlmax;
