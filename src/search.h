@@ -2551,9 +2551,12 @@ template <int words, class N> struct Search {
     std::size_t len = putset(ans.first);
     flush();
     std::vector<Bits> sets;
-    if (collected(ans, sets)) {
-      for (std::size_t i = 1; i < sets.size(); i++) putset(sets[i]);
-      return;
+    if (std::vector<std::size_t> runs; collected(ans, sets, runs)) {
+      bool put = false; // the first is out
+      return inorder(sets, runs, [&](const Bits &s) {
+        if (put) putset(s);
+        put = true;
+      });
     }
     if (halt.load()) return void(cut = true);
     drop = len;
@@ -2561,7 +2564,8 @@ template <int words, class N> struct Search {
     listbest(2, Bits{}, ans, true);
   }
 
-  // collected -- every blocking set of the smallest count into S, sorted,
+  // collected -- every blocking set of the smallest count into S, as runs
+  // in lexicographic order that begin at the offsets `runs` (see inorder),
   // from the families the search kept (keep), where it kept them all (none
   // came from pieces, and there were not too many), else from one more
   // search that keeps them and wants nothing but that count, so its
@@ -2570,8 +2574,8 @@ template <int words, class N> struct Search {
   // ways to choose k of the vertices in them (listbest writes those
   // straight out), and the search takes no longer than the first one took
   // (with pieces left to the search, it can take longer). Returns false
-  // where it does not apply or gives up. Cost: a search, and sorting the
-  // sets.
+  // where it does not apply or gives up. Cost: a search, and finding the
+  // runs the sets came in (or sorting them, where the runs are short).
   static constexpr u64 setsmax = 10'000'000;
   clock::duration took{};       // the first search's time
   std::vector<Family> firstfam; // the families it kept, with -b
@@ -2588,7 +2592,8 @@ template <int words, class N> struct Search {
   bool everyk(const Tally &ans) {
     return ans.ways == C(popcount(ans.some & ~core), k - popcount(core));
   }
-  bool collected(const Tally &ans, std::vector<Bits> &S) {
+  bool collected(const Tally &ans, std::vector<Bits> &S,
+                 std::vector<std::size_t> &runs) {
     if (!collectable(ans)) return false;
     std::vector<Family> f;
     if (sweptall) {
@@ -2604,18 +2609,64 @@ template <int words, class N> struct Search {
       fam = nullptr, nopieces = false, giveup = nullptr, aborted = false;
       if (quit || halt.load()) return false;
     }
+    S.reserve(std::size_t(approx(ans.ways)));
     for (const Family &m : f)
       if (m.r == best - 1)
         choose(m.P1, m.j1, [&](const Bits &a) {
           choose(m.P2, m.j2, [&](const Bits &b) { S.push_back(m.X | a | b); });
         });
-    std::sort(S.begin(), S.end(), [](const Bits &a, const Bits &b) {
-      Bits d = a ^ b;
-      return d && (lowbit(d) & a);
-    });
-    if (N(S.size()) != ans.ways || S[0] != ans.first)
+    // A family's sets mostly come in order, and families are few: 1,581,592
+    // sets of 12 successors each at k = 10 came from 26 of them, in 19
+    // runs. std::sort took 93 ms over them, and merged (inorder) the whole
+    // run took 100 ms instead of 200.
+    runs.assign(1, 0);
+    for (std::size_t i = 1; i < S.size(); i++)
+      if (before(S[i], S[i - 1])) runs.push_back(i);
+    if (runs.size() > S.size() / 16)
+      std::sort(S.begin(), S.end(), before), runs.assign(1, 0);
+    std::size_t lo = 0;
+    for (std::size_t r : runs)
+      if (before(S[r], S[lo])) lo = r;
+    if (N(S.size()) != ans.ways || S[lo] != ans.first)
       die("internal error: %zu blocking sets collected", S.size());
     return true;
+  }
+  // before -- whether set a comes before set b in lexicographic order: the
+  // first vertex in only one of them is a's
+  static bool before(const Bits &a, const Bits &b) {
+    Bits d = a ^ b;
+    return d && (lowbit(d) & a);
+  }
+
+  // inorder -- f(s) for each set s of S in lexicographic order, where S is
+  // runs in that order beginning at the offsets `runs`, the first at 0:
+  // the runs merged through a heap of their next sets, the least on top.
+  // Cost: two comparisons a level of the heap, for each set.
+  template <class F>
+  static void inorder(const std::vector<Bits> &S,
+                      const std::vector<std::size_t> &runs, F f) {
+    struct Run {
+      std::size_t at, end;
+    };
+    std::vector<Run> h;
+    for (std::size_t i = 0; i < runs.size(); i++)
+      h.push_back({runs[i], i + 1 < runs.size() ? runs[i + 1] : S.size()});
+    auto less = [&](const Run &a, const Run &b) {
+      return before(S[a.at], S[b.at]);
+    };
+    auto down = [&](std::size_t i) { // sift h[i] down to its place
+      for (std::size_t c; (c = 2 * i + 1) < h.size(); i = c) {
+        if (c + 1 < h.size() && less(h[c + 1], h[c])) c++;
+        if (!less(h[c], h[i])) return;
+        std::swap(h[c], h[i]);
+      }
+    };
+    for (std::size_t i = h.size(); i-- > 0;) down(i);
+    while (!h.empty()) {
+      f(S[h[0].at]);
+      if (++h[0].at == h[0].end) h[0] = h.back(), h.pop_back();
+      if (!h.empty()) down(0);
+    }
   }
 
   // choose -- f(A) for every j-set A of the vertices P
