@@ -579,7 +579,10 @@ template <int words, class N> struct Search {
   // same vertices as alone, in the same order, so the search's tree does
   // not depend on the threads; it pays for the flows of vertices its local
   // rule would have spared. Returns false where it does not apply.
-  static constexpr int flowthreads = 1 << 14; // |can| * words at least
+  // |can| * words at least: 64 flows at n = 2000, some 70 us each, which
+  // at 16 times as many held the root's child at 7 ms on one thread while
+  // the others waited
+  static constexpr int flowthreads = 1 << 11;
   bool manyflows(const Bits &F, const Bits &rest, const Bits &can, int left,
                  std::vector<char> &many) {
     int nc = popcount(can);
