@@ -105,7 +105,7 @@ static char *copy(char *d, const char *s, int len) {
 }
 
 // putset -- the blocking set S as a line: each vertex and a blank. The
-// lines of -b are millions where the sets are collected and sorted, and
+// lines of -b are millions where the sets are collected and ordered, and
 // sets next to each other in that order share most of their vertices: so
 // the line is the last one's text up to the lowest vertex the two sets do
 // not share, then the text "v " of each vertex from there on, each one

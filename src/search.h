@@ -165,15 +165,21 @@ template <int words, class N> struct Search {
   explicit Search(const Graph &gr)
       : g(&gr), V(gr.V.data()), P(gr.P.data()), sc(18 * cap + 2) {}
 
+  // before -- whether set a comes before set b in lexicographic order: of
+  // two sets of one size, the first holds the lowest vertex that only one
+  // of them holds
+  static bool before(const Bits &a, const Bits &b) {
+    Bits d = a ^ b;
+    return d && (lowbit(d) & a);
+  }
+
   // record -- w blocking sets with reach count r, the first of them S, M
-  // the vertices in any of them. Of two sets of one size, the first in
-  // lexicographic order holds the lowest vertex that only one of them holds.
+  // the vertices in any of them
   static void record(Tally *t, int r, const N &w, const Bits &S,
                      const Bits &M) {
     if (zero(w) || r > t->best) return;
     if (r < t->best) setbest(t, r);
-    Bits d = S ^ t->first;
-    if (zero(t->ways) || (lowbit(d) & S)) t->first = S;
+    if (zero(t->ways) || before(S, t->first)) t->first = S;
     t->ways += w, t->some |= M, t->last = S;
   }
   // setbest -- t's best count lowered to b: its sets of a larger one go
@@ -2621,7 +2627,7 @@ template <int words, class N> struct Search {
     // A family's sets mostly come in order, and families are few: 1,581,592
     // sets of 12 successors each at k = 10 came from 26 of them, in 19
     // runs. std::sort took 93 ms over them, and merged (inorder) the whole
-    // run took 100 ms instead of 200.
+    // run took 62 ms instead of 130 (one thread, medians of 9).
     runs.assign(1, 0);
     for (std::size_t i = 1; i < S.size(); i++)
       if (before(S[i], S[i - 1])) runs.push_back(i);
@@ -2634,13 +2640,6 @@ template <int words, class N> struct Search {
       die("internal error: %zu blocking sets collected", S.size());
     return true;
   }
-  // before -- whether set a comes before set b in lexicographic order: the
-  // first vertex in only one of them is a's
-  static bool before(const Bits &a, const Bits &b) {
-    Bits d = a ^ b;
-    return d && (lowbit(d) & a);
-  }
-
   // inorder -- f(s) for each set s of S in lexicographic order, where S is
   // runs in that order beginning at the offsets `runs`, the first at 0:
   // the runs merged through a heap of their next sets, the least on top.
@@ -2946,8 +2945,7 @@ template <int words, class N> struct Search {
       core &= c;
       Bits f = lowest(fr, k - j);
       for (int x : Sweep::firstset(w)) f.add(swv[x]);
-      Bits d = f ^ t->first;
-      if (!any || (lowbit(d) & f)) t->first = f;
+      if (!any || before(f, t->first)) t->first = f;
       t->some |= some(fr, k - j), any = true;
     }
   }
