@@ -1183,10 +1183,12 @@ template <int words, class N> struct Search {
   // undecided vertices that will end up reached or blocked, and exactly
   // `left` more vertices of U are to be blocked. depth: decisions so far;
   // lb: a lower bound on every count in the branch, which is what a halt
-  // leaves known of it (pend). The search goes as deep as the vertices it
-  // reaches, so each level keeps only its sets here, and node does the rest.
+  // leaves known of it (pend); spare: how many more nodes on this path of
+  // reach decisions go without the bound from trees (lean). The search
+  // goes as deep as the vertices it reaches, so each level keeps only its
+  // sets here, and node does the rest.
   void grow(const Bits &U, Bits R, Bits X, Bits F, Bits Q, int left, int depth,
-            Tally *t, int lb = 0, int from = -1) {
+            Tally *t, int lb = 0, int from = -1, int spare = 0) {
     if (halt.load(std::memory_order_relaxed))
       return pend(t, std::max(lb, bound(U, R, X, F, Q, left)));
     if (checks && !(++ticks & 255)) tick(t);
@@ -1195,6 +1197,7 @@ template <int words, class N> struct Search {
     Bits seen;
     bool counted = measuring && t == top && depth <= measuredepth;
     std::size_t before = undone ? undone->size() : 0; // see settleleft
+    sparein = spare, lbin = lb; // see lean
     int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t, from)
                     : nodeout(U, R, X, F, Q, seen, left, depth, t, from);
     if (u < 0) {
@@ -1204,7 +1207,7 @@ template <int words, class N> struct Search {
       if (counted) settle(R, X, left);
       return;
     }
-    int b = nb;
+    int b = nb, sp = spareout;
     Bits v = Bits::bit(u);
     // the blocking side goes to an idle thread, if one waits
     bool give = pool && t == top && pool->idle.load(std::memory_order_relaxed);
@@ -1220,7 +1223,7 @@ template <int words, class N> struct Search {
       handover({R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, b});
     }
     grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t, b,
-         u);
+         u, sp);
     if (!give) grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b, u);
     if (ms) memokeep(mi, ms, X, t);
     if (counted && depth == measuredepth) settleleft(R, X, left, before);
@@ -1887,7 +1890,14 @@ template <int words, class N> struct Search {
     }
     seen = ~U | R | X | F;
     int goal = t->best == nobest ? nobest : t->best - r;
-    if ((nb = r + trees(seen, F, left, goal)) > t->best) return -1;
+    int spare = 0; // for the reach side, see lean
+    if (lean(left) && sparein > 0) {
+      nb = lbin, spare = sparein - 1;
+    } else {
+      if ((nb = r + trees(seen, F, left, goal)) > t->best) return -1;
+      if (lean(left) && goal != nobest)
+        spare = std::clamp(t->best - nb - 2, 0, 8);
+    }
     if (std::size_t(depth) < kept.size()) kept[depth].ok = false;
     if (!plain && firstlp(depth)) {
       if (int lb = keptbound(U, R, X, left, depth); lb >= 0) {
@@ -1941,8 +1951,30 @@ template <int words, class N> struct Search {
     Bits Wr = closes || split ? spread(F, rest) : Bits{};
     if (closes && !(Wr & ~F & ~Q)) return close(X, Wr, free, r, left, t), -1;
     if (split && pieces(X, free, Wr, F, Q, r, left, depth, t)) return -1;
+    spareout = spare; // after pieces, whose searches set it too
     return u;
   }
+
+  // lean -- whether a node with `left` blocks left may go without the
+  // bound from trees, on the reach side of one that took it. With 2
+  // blocks left, that bound grows its trees over nearly all the frontier
+  // reaches, a pass over the edges, some 40 us a node at n = 2000; and
+  // along a path of reach decisions it moves by about one a node. So
+  // where it came out s below the best count, the next s - 2 nodes on
+  // that path (8 at most) do without it and keep their parent's bound
+  // (nb), which holds for their branches too. A bound not taken cuts
+  // nothing, so no count changes, only what is searched: a branch it
+  // would have cut holds no set of the smallest count. The blocking
+  // sides take their own bounds (one block left: trees, then a dominator
+  // tree). Measured in turns, medians of 9: random, 3 each, n = 2000,
+  // k = 2, whose 564 nodes with both blocks left are one chain, 68 -> 56
+  // ms on 15 threads, 199 -> 185 ms on one; on 15 threads, medians of 3,
+  // the 61 cases of (f) at n = 1000 and 2000 that finish, median 0.98x
+  // (the tree with cross edges, n = 2000, k = 10, 337 -> 316 ms), largest
+  // 1.07x. Only at 16 words or more (n >= 512), where the pass is long:
+  // at n = 200 to 500 it changed nothing (median 0.99x over 29 cases).
+  int sparein = 0, spareout = 0, lbin = 0; // see grow
+  bool lean(int left) const { return !plain && words >= 16 && left == 2; }
 
   // Task -- a subtree to search: grow's arguments, lb its bound
   struct Task {
