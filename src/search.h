@@ -1197,9 +1197,9 @@ template <int words, class N> struct Search {
     Bits seen;
     bool counted = measuring && t == top && depth <= measuredepth;
     std::size_t before = undone ? undone->size() : 0; // see settleleft
-    sparein = spare, lbin = lb; // see lean
-    int u = onstack ? node(U, R, X, F, Q, seen, left, depth, t, from)
-                    : nodeout(U, R, X, F, Q, seen, left, depth, t, from);
+    int u = onstack
+                ? node(U, R, X, F, Q, seen, left, depth, t, from, lb, spare)
+                : nodeout(U, R, X, F, Q, seen, left, depth, t, from, lb, spare);
     if (u < 0) {
       // pieces stopped part way (they record nothing then): the node
       // again, from what it has found, which holds in the whole branch
@@ -1207,7 +1207,7 @@ template <int words, class N> struct Search {
       if (counted) settle(R, X, left);
       return;
     }
-    int b = nb, sp = spareout;
+    int b = nb;
     Bits v = Bits::bit(u);
     // the blocking side goes to an idle thread, if one waits
     bool give = pool && t == top && pool->idle.load(std::memory_order_relaxed);
@@ -1223,7 +1223,7 @@ template <int words, class N> struct Search {
       handover({R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, b});
     }
     grow(U, R | v, X, (F & ~v) | (V[u] & ~seen), Q & ~v, left, depth + 1, t, b,
-         u, sp);
+         u, spare);
     if (!give) grow(U, R, X | v, F & ~v, Q & ~v, left - 1, depth + 1, t, b, u);
     if (ms) memokeep(mi, ms, X, t);
     if (counted && depth == measuredepth) settleleft(R, X, left, before);
@@ -1847,16 +1847,19 @@ template <int words, class N> struct Search {
 
   [[gnu::noinline]] int nodeout(const Bits &U, Bits &R, const Bits &X,
                                 Bits &F, Bits &Q, Bits &seen, int left,
-                                int depth, Tally *t, int from) {
-    return node(U, R, X, F, Q, seen, left, depth, t, from);
+                                int depth, Tally *t, int from, int pb,
+                                int &spare) {
+    return node(U, R, X, F, Q, seen, left, depth, t, from, pb, spare);
   }
 
   // node -- one node of grow: tally the branch and return -1 where it ends
   // here, else the frontier vertex to branch on, with R, F and Q as the
   // node leaves them, `seen` all that is decided or on the frontier, and
-  // nb a lower bound on every count in the branch
+  // nb a lower bound on every count in the branch. pb: grow's lb, a bound
+  // that holds here already; spare: grow's, and on return the reach
+  // side's (lean)
   int node(const Bits &U, Bits &R, const Bits &X, Bits &F, Bits &Q, Bits &seen,
-           int left, int depth, Tally *t, int from = -1) {
+           int left, int depth, Tally *t, int from, int pb, int &spare) {
     // reached as soon as they are on the frontier: the vertices `fixed`,
     // those some other vertex than vertex 1 dominates (dominees), and
     // those with one way in (oneway). Below a node that decided `from`,
@@ -1890,9 +1893,10 @@ template <int words, class N> struct Search {
     }
     seen = ~U | R | X | F;
     int goal = t->best == nobest ? nobest : t->best - r;
-    int spare = 0; // for the reach side, see lean
-    if (lean(left) && sparein > 0) {
-      nb = lbin, spare = sparein - 1;
+    int skip = spare; // see lean
+    spare = 0;
+    if (lean(left) && skip > 0) {
+      nb = pb, spare = skip - 1;
     } else {
       if ((nb = r + trees(seen, F, left, goal)) > t->best) return -1;
       if (lean(left) && goal != nobest)
@@ -1951,7 +1955,6 @@ template <int words, class N> struct Search {
     Bits Wr = closes || split ? spread(F, rest) : Bits{};
     if (closes && !(Wr & ~F & ~Q)) return close(X, Wr, free, r, left, t), -1;
     if (split && pieces(X, free, Wr, F, Q, r, left, depth, t)) return -1;
-    spareout = spare; // after pieces, whose searches set it too
     return u;
   }
 
@@ -1973,7 +1976,6 @@ template <int words, class N> struct Search {
   // (the tree with cross edges, n = 2000, k = 10, 337 -> 316 ms), largest
   // 1.07x. Only at 16 words or more (n >= 512), where the pass is long:
   // at n = 200 to 500 it changed nothing (median 0.99x over 29 cases).
-  int sparein = 0, spareout = 0, lbin = 0; // see grow
   bool lean(int left) const { return !plain && words >= 16 && left == 2; }
 
   // Task -- a subtree to search: grow's arguments, lb its bound
@@ -2404,7 +2406,9 @@ template <int words, class N> struct Search {
       Task s = open[i];
       open.erase(open.begin() + i), size.erase(size.begin() + i);
       Bits seen;
-      int u = node(all, s.R, s.X, s.F, s.Q, seen, s.left, s.depth, t);
+      int spare = 0; // the bound from trees taken here (lean)
+      int u = node(all, s.R, s.X, s.F, s.Q, seen, s.left, s.depth, t, -1, s.lb,
+                   spare);
       if (u < 0) {
         if (measuring) settle(s.R, s.X, s.left);
         continue;
