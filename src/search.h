@@ -2331,13 +2331,27 @@ template <int words, class N> struct Search {
   // alone, so the answer stays exact whichever stops; a wrong call costs
   // farside's answer. Cost: done kept on every search that starts threads, a
   // few lookups and an exp at a node of the first 20 depths.
+  // From twice threadsafter (20 ms) farside yields sooner, as soon as that
+  // share is settled and the pool's best count is below farside's: behind
+  // on both, it is neither the side that answers nor one whose count helps
+  // the pool cut. Measured on 15 threads, medians of 5 in turns: random, 8
+  // each, n = 100, k = 50, 56 -> 44 ms; the small-world ring at n = 200,
+  // k = 10, 135 -> 95 ms. Yielding on the share alone from 20 ms made
+  // random, 5 each both ways, n = 100, k = 50, take 616 ms instead of 304:
+  // there farside's count was the pool's at 20 ms, and its better one
+  // came later.
   static constexpr double yieldshare = 0.3;
   std::atomic<int> *yield = nullptr; // 0 undecided, 1 farside goes on, 2 not
   std::atomic<bool> *yieldstop = nullptr; // farside's farstop
   void yieldcheck() {
-    if (clock::now() < started + std::chrono::milliseconds(10 * threadsafter))
+    using ms = std::chrono::milliseconds;
+    auto now = clock::now();
+    if (now < started + ms(2 * threadsafter)) return;
+    bool settled = done.load() >= yieldshare;
+    if (now < started + ms(10 * threadsafter) &&
+        !(settled && nearknown->load() < farknown->load()))
       return;
-    int to = done.load() >= yieldshare ? 2 : 1, no = 0;
+    int to = settled ? 2 : 1, no = 0;
     if (yield->compare_exchange_strong(no, to) && to == 2)
       yieldstop->store(true);
   }
