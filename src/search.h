@@ -2347,11 +2347,11 @@ template <int words, class N> struct Search {
     using ms = std::chrono::milliseconds;
     auto now = clock::now();
     if (now < started + ms(2 * threadsafter)) return;
-    bool settled = done.load() >= yieldshare;
-    if (now < started + ms(10 * threadsafter) &&
-        !(settled && nearknown->load() < farknown->load()))
+    bool late = now >= started + ms(10 * threadsafter);
+    if (!late && (done.load() < yieldshare ||
+                  !(nearknown->load() < farknown->load())))
       return;
-    int to = settled ? 2 : 1, no = 0;
+    int to = done.load() >= yieldshare ? 2 : 1, no = 0;
     if (yield->compare_exchange_strong(no, to) && to == 2)
       yieldstop->store(true);
   }
