@@ -2165,7 +2165,7 @@ template <int words, class N> struct Search {
   // tick -- every 256 nodes where checks is set: the best count shared
   // with the other threads, a dive, whether the time before threads is
   // up, and what the progress line shows
-  void tick(Tally *t) {
+  [[gnu::noinline]] void tick(Tally *t) {
     if (pool && t == top) sharebest(t);
     if (diving && t == top && !timing) trydive(t); // threads: see trydive
     if (timing && clock::now() > until) aborted = true, lpon = lpon || diving;
@@ -2343,7 +2343,7 @@ template <int words, class N> struct Search {
   static constexpr double yieldshare = 0.3;
   std::atomic<int> *yield = nullptr; // 0 undecided, 1 farside goes on, 2 not
   std::atomic<bool> *yieldstop = nullptr; // farside's farstop
-  void yieldcheck() {
+  [[gnu::noinline]] void yieldcheck() {
     using ms = std::chrono::milliseconds;
     auto now = clock::now();
     if (now < started + ms(2 * threadsafter)) return;
