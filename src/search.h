@@ -2164,7 +2164,9 @@ template <int words, class N> struct Search {
 
   // tick -- every 256 nodes where checks is set: the best count shared
   // with the other threads, a dive, whether the time before threads is
-  // up, and what the progress line shows
+  // up, and what the progress line shows. Out of line, as yieldcheck is:
+  // inlined into grow they made it slower (random, 8 each both ways,
+  // n = 200, k = 50, on 8 threads: 2.63 -> 2.82 s)
   [[gnu::noinline]] void tick(Tally *t) {
     if (pool && t == top) sharebest(t);
     if (diving && t == top && !timing) trydive(t); // threads: see trydive
