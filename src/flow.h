@@ -2,25 +2,53 @@
 // the minimum cut they leave, by Dinic's method: breadth-first levels,
 // then blocking flows along them by depth-first search. The arrays are
 // kept between calls, so a network built again costs no allocation once
-// they have grown. Uses <vector> only.
+// they have grown. Uses <vector> and <algorithm>.
 
 struct Flow {
   static constexpr long long inf = 1ll << 60;
-  std::vector<int> head, next, to, level, it, queue;
-  std::vector<long long> cap;
+  // The network as built: arc e from from[e] to to[e] of capacity cap[e],
+  // its reverse e ^ 1. The search runs on a copy with each node's arcs in
+  // one run (start[a] to start[a + 1]; arc i to cto[i], its reverse
+  // crev[i], capacity ccap[i]; pos[e]: where arc e went), built at the
+  // first maxflow after an arc is added. A list of arcs threaded through
+  // the network's memory cost a dependent load an arc: on 15 threads, the
+  // hunt's random graph of 3 successors each at n = 904, k = 6, where the
+  // max-flows take four fifths of the time, 22.5 -> 19.1 s; one thread,
+  // the mutated torus at n = 345, k = 60, 1.46 -> 1.26 s. Every maximum
+  // flow leaves the same side reached from s, so the order the arcs are
+  // tried in changes no cut. cap may change between maxflows; it is
+  // copied in.
+  std::vector<int> from, to, level, it, queue, start, pos, cto, crev;
+  std::vector<long long> cap, ccap;
+  int nodes = 0;
+  bool built = false;
 
-  // reset -- an empty network of `nodes` nodes
-  void reset(int nodes) {
-    head.assign(nodes, -1), level.resize(nodes), it.resize(nodes);
-    queue.resize(nodes), next.clear(), to.clear(), cap.clear();
+  // reset -- an empty network of `count` nodes
+  void reset(int count) {
+    nodes = count, built = false;
+    level.resize(count), it.resize(count + 1), queue.resize(count);
+    from.clear(), to.clear(), cap.clear();
   }
   // arc -- an arc a -> b of capacity c, as arc e and its reverse e ^ 1;
   // returns e
   int arc(int a, int b, long long c) {
     int e = int(to.size());
-    to.push_back(b), cap.push_back(c), next.push_back(head[a]), head[a] = e;
-    to.push_back(a), cap.push_back(0), next.push_back(head[b]), head[b] = e + 1;
+    from.push_back(a), to.push_back(b), cap.push_back(c);
+    from.push_back(b), to.push_back(a), cap.push_back(0);
+    built = false;
     return e;
+  }
+  // build -- the arcs grouped by the node they leave, in the order added
+  void build() {
+    int m = int(to.size());
+    start.assign(nodes + 1, 0);
+    for (int e = 0; e < m; e++) start[from[e] + 1]++;
+    for (int a = 0; a < nodes; a++) start[a + 1] += start[a];
+    pos.resize(m), cto.resize(m), crev.resize(m), ccap.resize(m);
+    std::copy(start.begin(), start.end(), it.begin());
+    for (int e = 0; e < m; e++) pos[e] = it[from[e]]++;
+    for (int e = 0; e < m; e++) cto[pos[e]] = to[e], crev[pos[e]] = pos[e ^ 1];
+    built = true;
   }
 
   // levels -- the distance from s of every node the residual network
@@ -36,10 +64,10 @@ struct Flow {
     level[s] = 0, queue[qt++] = s;
     while (qh < qt) {
       int a = queue[qh++];
-      for (int e = head[a]; e >= 0; e = next[e])
-        if (cap[e] > 0 && level[to[e]] < 0) {
-          level[to[e]] = level[a] + 1, queue[qt++] = to[e];
-          if (to[e] == t) return true;
+      for (int i = start[a]; i < start[a + 1]; i++)
+        if (ccap[i] > 0 && level[cto[i]] < 0) {
+          level[cto[i]] = level[a] + 1, queue[qt++] = cto[i];
+          if (cto[i] == t) return true;
         }
     }
     return level[t] >= 0;
@@ -56,11 +84,11 @@ struct Flow {
   long long push(int a, int t, long long f) {
     if (a == t) return f;
     long long sent = 0;
-    for (int &e = it[a]; e >= 0; e = next[e]) {
-      int b = to[e];
-      if (cap[e] <= 0 || level[b] != level[a] + 1) continue;
-      if (long long d = push(b, t, std::min(f - sent, cap[e])); d > 0) {
-        cap[e] -= d, cap[e ^ 1] += d, sent += d;
+    for (int &i = it[a]; i < start[a + 1]; i++) {
+      int b = cto[i];
+      if (ccap[i] <= 0 || level[b] != level[a] + 1) continue;
+      if (long long d = push(b, t, std::min(f - sent, ccap[i])); d > 0) {
+        ccap[i] -= d, ccap[crev[i]] += d, sent += d;
         if (sent == f) return sent;
       }
     }
@@ -71,9 +99,11 @@ struct Flow {
   // whether v is on the source side of a minimum cut (the side the
   // residual network reaches from s)
   long long maxflow(int s, int t) {
+    if (!built) build();
+    for (std::size_t e = 0; e < cap.size(); e++) ccap[pos[e]] = cap[e];
     long long flow = 0;
     while (levels(s, t)) {
-      it = head;
+      std::copy(start.begin(), start.end(), it.begin());
       while (long long f = push(s, t, inf)) flow += f;
     }
     return flow;
