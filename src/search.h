@@ -2350,10 +2350,9 @@ template <int words, class N> struct Search {
     auto now = clock::now();
     if (now < started + ms(2 * threadsafter)) return;
     bool late = now >= started + ms(10 * threadsafter);
-    if (!late && (done.load() < yieldshare ||
-                  !(nearknown->load() < farknown->load())))
-      return;
-    int to = done.load() >= yieldshare ? 2 : 1, no = 0;
+    bool settled = done.load() >= yieldshare; // read once: done may fall
+    if (!late && !(settled && nearknown->load() < farknown->load())) return;
+    int to = settled ? 2 : 1, no = 0;
     if (yield->compare_exchange_strong(no, to) && to == 2)
       yieldstop->store(true);
   }
