@@ -6,19 +6,18 @@
 
 struct Flow {
   static constexpr long long inf = 1ll << 60;
-  // The network as built: arc e from from[e] to to[e] of capacity cap[e],
-  // its reverse e ^ 1. The search runs on a copy with each node's arcs in
-  // one run (start[a] to start[a + 1]; arc i to cto[i], its reverse
-  // crev[i], capacity ccap[i]; pos[e]: where arc e went), built at the
-  // first maxflow after an arc is added. A list of arcs threaded through
+  // The network as built: arc e to to[e] of capacity cap[e], its reverse
+  // e ^ 1, so that it leaves to[e ^ 1]. The search runs on a copy with each
+  // node's arcs in one run (start[a] to start[a + 1]; arc i to cto[i], its
+  // reverse crev[i], capacity ccap[i]; pos[e]: where arc e went), built at
+  // the first maxflow after an arc is added. A list of arcs threaded through
   // the network's memory cost a dependent load an arc: on 15 threads, the
   // hunt's random graph of 3 successors each at n = 904, k = 6, where the
-  // max-flows take four fifths of the time, 22.5 -> 19.1 s; one thread,
-  // the mutated torus at n = 345, k = 60, 1.46 -> 1.26 s. Every maximum
-  // flow leaves the same side reached from s, so the order the arcs are
-  // tried in changes no cut. cap may change between maxflows; it is
-  // copied in.
-  std::vector<int> from, to, level, it, queue, start, pos, cto, crev;
+  // max-flows take four fifths of the time, 22.5 -> 19.1 s; one thread, the
+  // mutated torus at n = 345, k = 60, 1.46 -> 1.26 s. Every maximum flow
+  // leaves the same side reached from s, so the order the arcs are tried in
+  // changes no cut. cap may change between maxflows; it is copied in.
+  std::vector<int> to, level, it, queue, start, pos, cto, crev;
   std::vector<long long> cap, ccap;
   int nodes = 0;
   bool built = false;
@@ -27,14 +26,14 @@ struct Flow {
   void reset(int count) {
     nodes = count, built = false;
     level.resize(count), it.resize(count + 1), queue.resize(count);
-    from.clear(), to.clear(), cap.clear();
+    to.clear(), cap.clear();
   }
   // arc -- an arc a -> b of capacity c, as arc e and its reverse e ^ 1;
   // returns e
   int arc(int a, int b, long long c) {
     int e = int(to.size());
-    from.push_back(a), to.push_back(b), cap.push_back(c);
-    from.push_back(b), to.push_back(a), cap.push_back(0);
+    to.push_back(b), cap.push_back(c);
+    to.push_back(a), cap.push_back(0);
     built = false;
     return e;
   }
@@ -42,11 +41,11 @@ struct Flow {
   void build() {
     int m = int(to.size());
     start.assign(nodes + 1, 0);
-    for (int e = 0; e < m; e++) start[from[e] + 1]++;
+    for (int e = 0; e < m; e++) start[to[e ^ 1] + 1]++;
     for (int a = 0; a < nodes; a++) start[a + 1] += start[a];
     pos.resize(m), cto.resize(m), crev.resize(m), ccap.resize(m);
     std::copy(start.begin(), start.end(), it.begin());
-    for (int e = 0; e < m; e++) pos[e] = it[from[e]]++;
+    for (int e = 0; e < m; e++) pos[e] = it[to[e ^ 1]]++;
     for (int e = 0; e < m; e++) cto[pos[e]] = to[e], crev[pos[e]] = pos[e ^ 1];
     built = true;
   }
