@@ -327,6 +327,15 @@ template <int words, class N> struct Search {
   // before u on its path (0: u is its first, in F); nx[u]: the one after u
   // (-1: u is its last). Cost: O(most * n) set steps; where paths are few,
   // a search from the smaller side meets the other sooner.
+  // Two short cuts, exact since any flow that augmenting paths can no
+  // longer grow is a largest one, whatever paths it began with: the paths
+  // of one vertex (F in E) and of one edge (F to E) are taken first, each
+  // for a few set steps, and a search ends at the first vertex of E it
+  // pushes rather than pops, a level sooner. They pay where E is large,
+  // as in farclose, where it holds the targets passed over: on random
+  // graphs of 5 successors each both ways at n = 1000, k = 20, its 2.8
+  // million checks visited 1.6 * 10^9 vertices, and 1.9 * 10^7 with both
+  // (1.32 -> 0.59 s on 15 threads).
   int disjoint(const Bits &F, const Bits &in, const Bits &E, int most,
                bool back = false) {
     const Bits *A = back ? P : V;
@@ -334,6 +343,16 @@ template <int words, class N> struct Search {
     int *nx = pv + cap, *q = nx + cap, *par = q + 2 * cap; // par, q: nodes
     // 2u (the entry of u) and 2u + 1 (its exit)
     Bits busy{};
+    each(F & in, [&](int u) {
+      if (flow == most || busy.has(u)) return; // busy: an earlier one's end
+      int y = u;
+      if (!E.has(u)) {
+        Bits e = A[u] & E & in & ~busy;
+        if (!e) return;
+        y = first(e), busy.add(y), pv[y] = u, nx[y] = -1;
+      }
+      flow++, busy.add(u), pv[u] = 0, nx[u] = y == u ? -1 : y;
+    });
     while (flow < most) {
       Bits ve = F & in, vx{}; // entries and exits visited
       int qt = 0, found = -1;
@@ -348,13 +367,24 @@ template <int words, class N> struct Search {
           found = x;
         } else if (back ? shortin(u) : shortout(u)) { // the same, from a list
           for (int y : back ? this->in(u) : out(u))
-            if (in.has(y) && !ve.has(y) && !(onu && y == nx[u]))
+            if (in.has(y) && !ve.has(y) && !(onu && y == nx[u])) {
               ve.add(y), par[2 * y] = x, q[qt++] = 2 * y;
+              if (E.has(y) && !busy.has(y)) { // through y to the sink
+                par[2 * y + 1] = 2 * y, found = 2 * y + 1;
+                break;
+              }
+            }
+          if (found >= 0) break;
           if (onu && !ve.has(u)) ve.add(u), par[2 * u] = x, q[qt++] = 2 * u;
         } else { // from an exit: along an unused edge, or back into u
           Bits w = A[u] & in & ~ve;
           if (onu && nx[u] >= 0) w.del(nx[u]);
           if (onu && !ve.has(u)) w.add(u);
+          if (Bits e = w & E & ~busy) { // through e's first, as above
+            int y = first(e);
+            par[2 * y] = x, par[2 * y + 1] = 2 * y, found = 2 * y + 1;
+            break;
+          }
           ve |= w;
           each(w, [&](int y) { par[2 * y] = x, q[qt++] = 2 * y; });
         }
