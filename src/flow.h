@@ -96,14 +96,18 @@ struct Flow {
   }
   // maxflow -- the largest flow from s to t; afterwards, source(v) says
   // whether v is on the source side of a minimum cut (the side the
-  // residual network reaches from s)
-  long long maxflow(int s, int t) {
+  // residual network reaches from s). With `enough`, it stops once the
+  // flow reaches that, returning the flow so far (source then says
+  // nothing): a caller that only asks whether the cut is that large is
+  // spared the rest, and the last pass through all that s reaches.
+  long long maxflow(int s, int t, long long enough = inf) {
     if (!built) build();
     for (std::size_t e = 0; e < cap.size(); e++) ccap[pos[e]] = cap[e];
     long long flow = 0;
     while (levels(s, t)) {
       std::copy(start.begin(), start.end(), it.begin());
-      while (long long f = push(s, t, inf)) flow += f;
+      while (long long f = push(s, t, enough - flow))
+        if ((flow += f) >= enough) return flow;
     }
     return flow;
   }

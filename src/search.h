@@ -515,7 +515,10 @@ template <int words, class N> struct Search {
       fl.cap = fcap;
       for (std::size_t i = 0; i < fe.size(); i += 2)
         fl.cap[fe[i]] = p, fl.cap[fe[i + 1]] = d * fsz[i / 2];
-      long long c = fl.maxflow(s, t); // d times the cut
+      // d times the cut, or the flow so far once it shows the bound above
+      // goal, which is all the caller asks then
+      long long c =
+          fl.maxflow(s, t, goal < 0 ? Flow::inf : p * left + goal * d + 1);
       if (long long g = c - p * left; g > 0)
         got = std::max(got, long((g + d - 1) / d));
       if (goal >= 0 && got > goal) return int(got);
