@@ -345,17 +345,21 @@ template <int words, class N> struct Search {
     Bits busy{};
     each(F & in, [&](int u) {
       if (flow == most || busy.has(u)) return; // busy: an earlier one's end
-      int y = u;
+      pv[u] = 0, nx[u] = -1; // read only once u is busy
       if (!E.has(u)) {
         Bits e = A[u] & E & in & ~busy;
         if (!e) return;
-        y = first(e), busy.add(y), pv[y] = u, nx[y] = -1;
+        int y = first(e);
+        nx[u] = y, pv[y] = u, nx[y] = -1, busy.add(y);
       }
-      flow++, busy.add(u), pv[u] = 0, nx[u] = y == u ? -1 : y;
+      flow++, busy.add(u);
     });
     while (flow < most) {
       Bits ve = F & in, vx{}; // entries and exits visited
       int qt = 0, found = -1;
+      auto end = [&](int y, int x) { // x's edge to y, through y to the sink
+        par[2 * y] = x, par[2 * y + 1] = 2 * y, found = 2 * y + 1;
+      };
       each(ve, [&](int u) { q[qt] = 2 * u, par[q[qt++]] = -1; });
       for (int qh = 0; qh < qt && found < 0; qh++) {
         int x = q[qh], u = x >> 1;
@@ -368,11 +372,11 @@ template <int words, class N> struct Search {
         } else if (back ? shortin(u) : shortout(u)) { // the same, from a list
           for (int y : back ? this->in(u) : out(u))
             if (in.has(y) && !ve.has(y) && !(onu && y == nx[u])) {
-              ve.add(y), par[2 * y] = x, q[qt++] = 2 * y;
-              if (E.has(y) && !busy.has(y)) { // through y to the sink
-                par[2 * y + 1] = 2 * y, found = 2 * y + 1;
+              if (E.has(y) && !busy.has(y)) {
+                end(y, x);
                 break;
               }
+              ve.add(y), par[2 * y] = x, q[qt++] = 2 * y;
             }
           if (found >= 0) break;
           if (onu && !ve.has(u)) ve.add(u), par[2 * u] = x, q[qt++] = 2 * u;
@@ -380,9 +384,8 @@ template <int words, class N> struct Search {
           Bits w = A[u] & in & ~ve;
           if (onu && nx[u] >= 0) w.del(nx[u]);
           if (onu && !ve.has(u)) w.add(u);
-          if (Bits e = w & E & ~busy) { // through e's first, as above
-            int y = first(e);
-            par[2 * y] = x, par[2 * y + 1] = 2 * y, found = 2 * y + 1;
+          if (Bits e = w & E & ~busy) {
+            end(first(e), x);
             break;
           }
           ve |= w;
