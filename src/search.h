@@ -1828,12 +1828,16 @@ template <int words, class N> struct Search {
   // took a ring of 102 paths at n = 500, k = 50, where the search goes
   // deep, 6.9 -> 0.15 s on 15 threads, and moved no other slow row of
   // bench (f) and hard/large past the noise of one turn.
-  // The bounds that cut nothing are held to 10 ms and an eighth of the
-  // time the search has taken (lpidle): at n = 10000, k = 2, each of the
-  // 63 took 60 ms and none cut, 40% of the search. Those that cut are not
-  // counted, and at n <= 54, where a bound takes 0.1 ms, the 10 ms leave
-  // every node that asks its bound (an eighth alone made searches of 10
-  // to 50 ms up to a fifth slower).
+  // The bounds that cut nothing are held to 10 ms and half the time the
+  // search has taken on the thread (lpidle): at n = 10000, k = 2, each of
+  // the 63 once took 60 ms and none cut, 40% of the search. Those that
+  // cut are not counted, and at n <= 54, where a bound takes 0.1 ms, the
+  // 10 ms leave every node that asks its bound. Held to an eighth, as
+  // before, the hold stopped the bounds of searches where a third of the
+  // nodes that ask are not cut, and yet the bounds that cut pay for those
+  // (on 15 threads, random, 2 each both ways, n = 200, k = 50: 2.5 ->
+  // 1.3 s; preferential attachment, 3 each, n = 200, k = 20: 2.4 ->
+  // 1.4 s); at n = 2000 to 10000, k = 2, it moved nothing past the noise.
   static constexpr int lpdepths = 64, lpall = 128;
   unsigned lpmet[lpdepths] = {}; // nodes that asked at each depth
   bool lpon = false; // from the dive on
@@ -1842,7 +1846,7 @@ template <int words, class N> struct Search {
     using namespace std::chrono_literals;
     bool every = words > 1 && words <= 16 && depth < lpall;
     return lpon && (every || (depth < lpdepths && ++lpmet[depth] <= 2)) &&
-           8 * lpidle <= clock::now() - started + 80ms;
+           2 * lpidle <= clock::now() - started + 20ms;
   }
 
   // oneway -- the vertices x of L whose one way in is from a reached
