@@ -1801,7 +1801,7 @@ template <int words, class N> struct Search {
 
   // firstlp -- whether a node at `depth` takes lagrange's bound, from the
   // dive on: the first 2 that grow meets at each of the first 64 depths
-  // (and at n = 64 to 1023 every node of the first 128, see lpall).
+  // (and at n = 64 to 2047 every node of the first 128, see lpall).
   // It costs a few max-flows, tens of nodes' time, and pays where it cuts
   // a subtree of many more; the first nodes at each depth after the best
   // count fell, on the path the search then goes down, hold the largest.
@@ -1812,7 +1812,7 @@ template <int words, class N> struct Search {
   // by the share that cut times the size of a subtree there, measured as
   // the search went, 2 to 4 times. The cut stays exact whichever nodes
   // take it.
-  // Past the dive, at n = 64 to 1023, every node shallower than lpall
+  // Past the dive, at n = 64 to 2047, every node shallower than lpall
   // takes it too, under the same hold: where the relaxation cuts, it cuts
   // near the root, and the first nodes of each depth alone missed most of
   // it. Measured on 15 threads: the mutated torus at n = 345, k = 60,
@@ -1827,7 +1827,13 @@ template <int words, class N> struct Search {
   // with lpall = 32; once the network was built on heads, 128 (or 64)
   // took a ring of 102 paths at n = 500, k = 50, where the search goes
   // deep, 6.9 -> 0.15 s on 15 threads, and moved no other slow row of
-  // bench (f) and hard/large past the noise of one turn.
+  // bench (f) and hard/large past the noise of one turn. Once the hold
+  // below was a half, n = 1024 to 2047 gained too: the tree with cross
+  // edges at n = 2000, k = 10, 302 -> 157 ms, and at k = 20 10.5 ->
+  // 0.50 s (15 threads, medians of 3); the other rows at n = 2000, k = 2
+  // to 50, within the noise.
+  // At n = 5000 it changed little (the tree, k = 10: 450 -> 366 ms), so
+  // it stops at 2047.
   // The bounds that cut nothing are held to 10 ms and half the time the
   // search has taken on the thread (lpidle): at n = 10000, k = 2, each of
   // the 63 once took 60 ms and none cut, 40% of the search. Those that
@@ -1844,7 +1850,7 @@ template <int words, class N> struct Search {
   clock::duration lpidle{}; // in bounds that cut nothing
   bool firstlp(int depth) {
     using namespace std::chrono_literals;
-    bool every = words > 1 && words <= 16 && depth < lpall;
+    bool every = words > 1 && words <= 32 && depth < lpall;
     return lpon && (every || (depth < lpdepths && ++lpmet[depth] <= 2)) &&
            2 * lpidle <= clock::now() - started + 20ms;
   }
@@ -1951,7 +1957,7 @@ template <int words, class N> struct Search {
         lb = r + lagrange(F, spread(F, rest), left,
                           t->best == nobest ? -1 : t->best - r);
         if (lpopt) {
-          if (kept.empty()) kept.resize(words <= 16 ? lpall : lpdepths);
+          if (kept.empty()) kept.resize(words <= 32 ? lpall : lpdepths);
           kept[depth] = {U, R, X, lpR, lpX, left, lb, true};
         }
         if (lb > t->best) return -1;
