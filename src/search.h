@@ -1831,9 +1831,8 @@ template <int words, class N> struct Search {
   // below was a half, n = 1024 to 2047 gained too: the tree with cross
   // edges at n = 2000, k = 10, 302 -> 157 ms, and at k = 20 10.5 ->
   // 0.50 s (15 threads, medians of 3); the other rows at n = 2000, k = 2
-  // to 50, within the noise.
-  // At n = 5000 it changed little (the tree, k = 10: 450 -> 366 ms), so
-  // it stops at 2047.
+  // to 50, within the noise. At n = 5000 it changed little (the tree,
+  // k = 10: 450 -> 366 ms), so it stops at 2047 (lpevery).
   // The bounds that cut nothing are held to 10 ms and half the time the
   // search has taken on the thread (lpidle): at n = 10000, k = 2, each of
   // the 63 once took 60 ms and none cut, 40% of the search. Those that
@@ -1845,12 +1844,13 @@ template <int words, class N> struct Search {
   // 1.3 s; preferential attachment, 3 each, n = 200, k = 20: 2.4 ->
   // 1.4 s); at n = 2000 to 10000, k = 2, it moved nothing past the noise.
   static constexpr int lpdepths = 64, lpall = 128;
+  static constexpr bool lpevery = words > 1 && words <= 32; // n = 64 to 2047
   unsigned lpmet[lpdepths] = {}; // nodes that asked at each depth
   bool lpon = false; // from the dive on
   clock::duration lpidle{}; // in bounds that cut nothing
   bool firstlp(int depth) {
     using namespace std::chrono_literals;
-    bool every = words > 1 && words <= 32 && depth < lpall;
+    bool every = lpevery && depth < lpall;
     return lpon && (every || (depth < lpdepths && ++lpmet[depth] <= 2)) &&
            2 * lpidle <= clock::now() - started + 20ms;
   }
@@ -1957,7 +1957,7 @@ template <int words, class N> struct Search {
         lb = r + lagrange(F, spread(F, rest), left,
                           t->best == nobest ? -1 : t->best - r);
         if (lpopt) {
-          if (kept.empty()) kept.resize(words <= 32 ? lpall : lpdepths);
+          if (kept.empty()) kept.resize(lpevery ? lpall : lpdepths);
           kept[depth] = {U, R, X, lpR, lpX, left, lb, true};
         }
         if (lb > t->best) return -1;
