@@ -781,7 +781,9 @@ void threads(const std::string &name, const std::string &in) {
 struct Listed {
   std::vector<double> first, whole; // ratios to -s
   std::vector<double> fewWhole;      // whole, on cases of <= 1000 lines
+  std::vector<double> written;       // whole, to -s plus cat, where over 2x
   int firstOver = 0, wholeOver = 0, wholeTimedOut = 0, notRun = 0, cases = 0;
+  int writtenOver = 0;
   double firstWorst = 0, wholeWorst = 0;
 } listed;
 
@@ -790,10 +792,16 @@ struct Listed {
 // turns, the order rotated every turn, 5 turns (3 when -s takes 0.1 s or
 // more); medians, and each over -s. -b is not run to its end when its
 // summary counts more than 10^8 lines (the whole run is then the output).
+// Where -b writes more than 1000 lines, the output may be what takes the
+// time: cat then copies -b's output from the page cache to /dev/null in
+// the same turns, and the last column is -b over -s plus cat, the time of
+// a search that answered as fast as -s and wrote its lines as fast as cat
+// copies them. The closing line sums it up where -b takes over twice -s.
 void bestWhole(const std::string &name, const std::string &in) {
   Result s0 = run(exe, in, nullptr, with(exe, {"-s"}), limit);
   if (s0.timedout) {
-    std::printf("| (h) %s | | > %g s | | | | | |\n", name.c_str(), limit);
+    std::printf("| (h) %s | | > %g s | | | | | | | |\n", name.c_str(),
+                limit);
     std::fflush(stdout);
     return;
   }
@@ -806,11 +814,23 @@ void bestWhole(const std::string &name, const std::string &in) {
   std::string count = s0.out.substr(s0.out.rfind(' ') + 1);
   bool toEnd = count.size() <= 9 && std::atoll(count.c_str()) <= 100000000;
   int turns = s0.seconds >= 0.1 ? 3 : 5;
-  std::vector<double> sum, first, whole;
+  std::vector<double> sum, first, whole, cat;
   bool wholeOut = false, firstOut = false;
+  // -b's output in a file for cat, where it is more than 1000 lines
+  char file[] = "/tmp/blockreach-bench-h-XXXXXX";
+  bool copy = false;
+  if (toEnd && std::atoll(count.c_str()) > 1000) {
+    Result w = run(exe, in, nullptr, with(exe, {"-b"}), limit);
+    if (!w.timedout && w.status == 0) {
+      int fd = mkstemp(file);
+      copy = fd >= 0 &&
+             write(fd, w.out.data(), w.out.size()) == (ssize_t)w.out.size();
+      if (fd >= 0) close(fd);
+    }
+  }
   for (int i = 0; i < turns; i++)
-    for (int w = 0; w < 3; w++)
-      switch ((i + w) % 3) {
+    for (int w = 0; w < 4; w++)
+      switch ((i + w) % 4) {
       case 0: {
         Result x = run(exe, in, nullptr, with(exe, {"-s"}), limit);
         if (x.status != 0 || x.out != s0.out) {
@@ -842,9 +862,16 @@ void bestWhole(const std::string &name, const std::string &in) {
         whole.push_back(x.seconds);
         break;
       }
+      case 3: {
+        if (!copy) break;
+        if (resident(file) < 1) run("/bin/cat", "", "/dev/null", {file});
+        cat.push_back(run("/bin/cat", "", "/dev/null", {file}).seconds);
+        break;
       }
+      }
+  if (copy) std::remove(file);
   double s = median(sum);
-  std::string f = "> " + secs(limit), fr, b, br;
+  std::string f = "> " + secs(limit), fr, b, br, c, cr;
   if (!firstOut) {
     double r = median(first) / s;
     f = secs(median(first)), fr = times(r);
@@ -862,10 +889,16 @@ void bestWhole(const std::string &name, const std::string &in) {
     listed.whole.push_back(r), listed.wholeOver += r > 2;
     if (std::atoll(count.c_str()) <= 1000) listed.fewWhole.push_back(r);
     listed.wholeWorst = std::max(listed.wholeWorst, r);
+    if (copy) {
+      double q = median(whole) / (s + median(cat));
+      c = secs(median(cat)), cr = times(q);
+      if (r > 2) listed.written.push_back(q), listed.writtenOver += q > 2;
+    }
   }
-  std::printf("| (h) %s | `%s` | %s | %s | %s | %s | %s | %s |\n",
+  std::printf("| (h) %s | `%s` | %s | %s | %s | %s | %s | %s | %s | %s |\n",
               name.c_str(), s0.out.c_str(), secs(s).c_str(), f.c_str(),
-              fr.c_str(), b.c_str(), br.c_str(), count.c_str());
+              fr.c_str(), b.c_str(), br.c_str(), count.c_str(), c.c_str(),
+              cr.c_str());
   std::fflush(stdout);
 }
 
@@ -1179,7 +1212,8 @@ int main(int argc, char **argv) {
     bool peak = ownPeak;
     ownPeak = false;
     std::printf("\n| case | answer | -s | first line of -b | ratio | whole "
-                "-b | ratio | lines |\n|---|---|---|---|---|---|---|---|\n");
+                "-b | ratio | lines | cat of -b's lines | -b over -s + cat "
+                "|\n|---|---|---|---|---|---|---|---|---|---|\n");
     for (auto *cases : {&b, &d})
       for (auto &c : *cases) bestWhole(c.name, c.in);
     for (auto &file : inputs(HARD "/large")) {
@@ -1192,7 +1226,8 @@ int main(int argc, char **argv) {
         "largest %.2fx, %d over 2x; whole -b %s, largest %.2fx, %d over 2x "
         "(%d of them past the %g s), %d not run to the end; whole -b on "
         "the %zu cases of at most 1000 lines: %s, largest %.2fx, %ld over "
-        "2x.\n",
+        "2x; whole -b over -s plus cat, on the %zu cases over 2x of -s: %s, "
+        "largest %.2fx, %d over 2x.\n",
         listed.cases, quartiles(listed.first).c_str(), listed.firstWorst,
         listed.firstOver, quartiles(listed.whole).c_str(), listed.wholeWorst,
         listed.wholeOver, listed.wholeTimedOut, limit, listed.notRun,
@@ -1201,7 +1236,12 @@ int main(int argc, char **argv) {
                                 : *std::max_element(listed.fewWhole.begin(),
                                                     listed.fewWhole.end()),
         (long)std::count_if(listed.fewWhole.begin(), listed.fewWhole.end(),
-                            [](double x) { return x > 2; }));
+                            [](double x) { return x > 2; }),
+        listed.written.size(), quartiles(listed.written).c_str(),
+        listed.written.empty()
+            ? 0
+            : *std::max_element(listed.written.begin(), listed.written.end()),
+        listed.writtenOver);
     std::fflush(stdout);
     ownPeak = peak;
   }
