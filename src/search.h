@@ -1564,23 +1564,48 @@ template <int words, class N> struct Search {
   // predecessor outside bad, I and X starts one, and a spread inside bad
   // finds the others. At one word the spread is a few word operations and
   // goes first.
-  std::vector<Bits> farsub;
+  // Up to n = 2047, a second tree (farsub2) clears more: its parents are
+  // other predecessors one level up where there are any, and a vertex
+  // whose path down either tree is clear is reached. Where blocks fall on
+  // hubs, most vertices lie below them in one tree but not in both: on 15
+  // threads, preferential attachment, 3 each, k = 10, n = 1000: 7.4 ->
+  // 4.4 s, n = 500: 0.59 -> 0.34 s. A third tree cut little more and cost
+  // more. Cost: a tree's rows, cap sets, 0.5 MB a thread at n = 2047, and
+  // a second union a vertex of I and X.
+  static constexpr bool fartwo = words <= 32;
+  std::vector<Bits> farsub, farsub2;
   Bits farcut(const Bits &I, const Bits &X) {
     if constexpr (words > 1) {
-      if (farsub.empty()) { // the tree, once
-        std::vector<int> up(cap), ord{1};
+      if (farsub.empty()) { // the trees, once
+        std::vector<int> up(cap), lev(cap), ord{1};
         farsub.assign(cap, Bits{});
         Bits R = Bits::bit(1);
         for (std::size_t i = 0; i < ord.size(); i++)
           each(V[ord[i]] & all & ~R, [&](int u) {
-            R.add(u), up[u] = ord[i], ord.push_back(u);
+            R.add(u), up[u] = ord[i], lev[u] = lev[ord[i]] + 1;
+            ord.push_back(u);
           });
         for (std::size_t i = ord.size(); i-- > 1;)
           farsub[ord[i]].add(ord[i]), farsub[up[ord[i]]] |= farsub[ord[i]];
         each(all & ~R, [&](int u) { farsub[u].add(u); });
+        if (fartwo) { // the highest other predecessor one level up
+          farsub2.assign(cap, Bits{});
+          for (std::size_t i = ord.size(); i-- > 1;) {
+            int v = ord[i], p = up[v];
+            each(P[v] & R, [&](int u) {
+              if (lev[u] == lev[v] - 1 && u != up[v]) p = u;
+            });
+            farsub2[v].add(v), farsub2[p] |= farsub2[v];
+          }
+          each(all & ~R, [&](int u) { farsub2[u].add(u); });
+        }
       }
-      Bits gone = I | X, bad{}, from{};
+      Bits gone = I | X, bad{}, bad2{}, from{};
       each(gone, [&](int v) { bad |= farsub[v]; });
+      if (fartwo && bad) {
+        each(gone, [&](int v) { bad2 |= farsub2[v]; });
+        bad &= bad2 | (all & ~farsub[1]);
+      }
       bad = (bad | (all & ~farsub[1])) & ~gone;
       if (!bad) return I;
       Bits ok = (all | Bits::bit(1)) & ~gone & ~bad;
