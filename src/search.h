@@ -1567,11 +1567,12 @@ template <int words, class N> struct Search {
   // Up to n = 2047, a second tree (farsub2) clears more: its parents are
   // other predecessors one level up where there are any, and a vertex
   // whose path down either tree is clear is reached. Where blocks fall on
-  // hubs, most vertices lie below them in one tree but not in both: on 15
-  // threads, preferential attachment, 3 each, k = 10, n = 1000: 7.4 ->
-  // 4.4 s, n = 500: 0.59 -> 0.34 s. A third tree cut little more and cost
-  // more. Cost: a tree's rows, cap sets, 0.5 MB a thread at n = 2047, and
-  // a second union a vertex of I and X.
+  // hubs, much of the graph lies below them in the first tree, less in
+  // both: on 15 threads, preferential attachment, 3 each, k = 10,
+  // n = 1000: 7.4 -> 4.4 s (one run), n = 500: 0.57 -> 0.33 s (medians of
+  // 3). A third tree cut little more and cost more. Cost: a tree's rows,
+  // cap sets, 0.5 MB a thread at n = 2047, and a second union a vertex of
+  // I and X.
   static constexpr bool fartwo = words <= 32;
   std::vector<Bits> farsub, farsub2;
   Bits farcut(const Bits &I, const Bits &X) {
