@@ -1605,7 +1605,7 @@ template <int words, class N> struct Search {
       each(gone, [&](int v) { bad |= farsub[v]; });
       if (fartwo && bad) {
         each(gone, [&](int v) { bad2 |= farsub2[v]; });
-        bad &= bad2 | (all & ~farsub[1]);
+        bad &= bad2;
       }
       bad = (bad | (all & ~farsub[1])) & ~gone;
       if (!bad) return I;
