@@ -435,6 +435,14 @@ template <int words, class N> struct Search {
   // Dinic's method on average; that search went 5.9 -> 1.2 s on one
   // thread. Cost: a max-flow per lambda, on 2h + 2 nodes for the h heads,
   // and a pass over the edges inside Wr.
+  // A vertex of F is entered from the source alone, by an arc no cut
+  // takes (edges into F are left out), so the source stands for its
+  // entry: its lambda arc leaves the source, and the entry, left apart,
+  // counts as on the source's side. The residual network reaches from the
+  // source what it reached, so flows and cuts are the same, each path a
+  // node shorter. Measured on 15 threads, medians of 3: preferential
+  // attachment, 3 each, n = 200, k = 20, 1.47 -> 1.33 s, and k = 50,
+  // 5.7 -> 5.3 s; random, 2 each, n = 500, k = 10, 3.22 -> 3.11 s.
   // With a `goal` (-1 for none), the largest bound that does not cut the
   // node (the best count less those reached), it stops as soon as the cut
   // is known either way: once a bound above goal is met, or once the lines
@@ -498,8 +506,8 @@ template <int words, class N> struct Search {
         if (hd[w] == -1) fl.arc(a + 1, 2 * fat[w], Flow::inf);
       };
       if (h == v) {
-        if (F.has(v)) fl.arc(s, a, Flow::inf);
-        fe.push_back(fl.arc(a, a + 1, 0)), fe.push_back(fl.arc(a + 1, t, 0));
+        fe.push_back(fl.arc(F.has(v) ? s : a, a + 1, 0));
+        fe.push_back(fl.arc(a + 1, t, 0));
       }
       if (shortout(v)) { // an edge into F changes no cut: F's entries stay
         for (int w : out(v))
@@ -530,7 +538,7 @@ template <int words, class N> struct Search {
       each(Wr, [&](int v) {
         int h = head(v), i = fat[h];
         if (fl.source(2 * i + 1)) a++, rc.add(v);
-        else if (h == v && fl.source(2 * i)) b++, bc.add(v);
+        else if (h == v && (F.has(v) || fl.source(2 * i))) b++, bc.add(v);
       });
       // a cut of `left` blocks is the relaxation's optimum; else, where both
       // lines touch the least cut at lambda, lo and hi mixed are
