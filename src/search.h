@@ -453,14 +453,38 @@ template <int words, class N> struct Search {
   // false). On a ring of 102 paths at n = 200, k = 50, one thread, about
   // 3500 nodes asking: 7700 to 8000 max-flows -> 5700 to 5900 (3 runs,
   // the dive's included).
+  // Lines from above: the two cuts that a node's lagrange ended with are
+  // cuts of the network of a node below it (see linesfrom) that has
+  // reached only vertices the cut reaches, restricted to its Wr. There
+  // each vertex of its F is reached or blocked, being a successor of a
+  // vertex reached there or above, and each edge from a vertex reached
+  // ends at one reached or blocked. So, on the same sides of `left`, they
+  // take the place of block F and reach all: their meeting, tried before
+  // the network is built, often shows at once that no bound passes the
+  // goal, and else lies nearer the best lambda. The answer would stay
+  // exact were they no cuts here: the bound comes from max-flows alone,
+  // and lines that met too low would only leave a node uncut. Measured on
+  // 15 threads, medians of 3: preferential attachment, 2 each, n = 200,
+  // k = 20, 394 -> 297 ms; random, 2 each both ways, n = 200, k = 50,
+  // 1.03 -> 0.81 s; trees with cross edges, n = 2000, k = 10, 161 ->
+  // 114 ms; 86 slow rows of bench (f) and hard/, median 0.99x, largest
+  // 1.15x (medians of 9: random, 3 each both ways, n = 500, k = 10, 30 ->
+  // 35 ms). Cost: four sets a depth, and a few set steps a bound.
   Flow fl;
   std::vector<int> fat, fe; // a head's number in fl; arcs set by lambda
   std::vector<int> hd, up;  // each vertex's head; a walk up to it
   std::vector<long long> fcap, fsz; // fl's capacities at lambda = 0; and
                                     // how many vertices each head holds
+  // Cuts -- the cuts of a lo line (rlo reached, blo blocked) and a hi one
+  struct Cuts {
+    Bits rlo, blo, rhi, bhi;
+  };
+  Cuts seed, lines;          // lines from above for the next lagrange; the
+  bool seedlo = false, seedhi = false, lined = false; // last one's
   int lagrange(const Bits &F, const Bits &Wr, int left, long goal = -1) {
     int nw = popcount(Wr), nf = popcount(F), nh = 0;
-    lpopt = false;
+    bool slo = seedlo, shi = seedhi;
+    lpopt = lined = seedlo = seedhi = false;
     if (nf <= left) return 0;
     if (left == 0) return nw;
     // where lines of a0 + b0 lambda and a1 + b1 lambda meet, b0 > left > b1,
@@ -468,8 +492,23 @@ template <int words, class N> struct Search {
     auto meet = [&](long a0, long b0, long p, long d) {
       return (a0 * d + (b0 - left) * p + d - 1) / d;
     };
-    if (goal >= 0 && meet(0, nf, nw, nf) <= goal)
-      return 0; // block F, reach all
+    // lo: a cut of b0 > left blocks, a0 reached (rlo, blo); hi: b1 < left,
+    // a1 (rhi, bhi)
+    long a0 = 0, b0 = nf, a1 = nw, b1 = 0, got = 0;
+    Bits rlo{}, blo = F, rhi = Wr, bhi{};
+    if (slo && popcount(seed.blo & Wr) > left)
+      rlo = seed.rlo & Wr, blo = seed.blo & Wr, a0 = popcount(rlo),
+      b0 = popcount(blo);
+    if (shi && popcount(seed.bhi & Wr) < left)
+      rhi = seed.rhi & Wr, bhi = seed.bhi & Wr, a1 = popcount(rhi),
+      b1 = popcount(bhi);
+    if (a0 >= a1) // lo above hi at every lambda: lo is of no use, and its
+      rlo = Bits{}, blo = F, a0 = 0, b0 = nf; // lambda would be below 0
+    auto end = [&](int bound) {
+      lined = true, lines = {rlo, blo, rhi, bhi};
+      return bound;
+    };
+    if (goal >= 0 && meet(a0, b0, a1 - a0, b0 - b1) <= goal) return end(0);
     fat.resize(cap), hd.resize(cap);
     // hd: each vertex's one way in, or -1 for a head (at first)
     each(Wr, [&](int v) {
@@ -517,10 +556,6 @@ template <int words, class N> struct Search {
       }
     });
     fcap = fl.cap;
-    // lo: a cut of b0 > left blocks, a0 reached (rlo, blo); hi: b1 < left,
-    // a1 (rhi, bhi)
-    long a0 = 0, b0 = nf, a1 = nw, b1 = 0, got = 0;
-    Bits rlo{}, blo = F, rhi = Wr, bhi{};
     for (int round = 0; round < 16; round++) {
       long p = a1 - a0, d = b0 - b1; // lambda = p / d, where the lines meet
       fl.cap = fcap;
@@ -554,7 +589,7 @@ template <int words, class N> struct Search {
       else a1 = a, b1 = b, rhi = rc, bhi = bc;
       if (goal >= 0 && meet(a0, b0, a1 - a0, b0 - b1) <= goal) break;
     }
-    return int(got);
+    return end(int(got));
   }
 
   // Nodes whose bound the relaxation already gave: where a node below one
@@ -578,6 +613,8 @@ template <int words, class N> struct Search {
     Bits U, R, X, lpR, lpX;
     int left, lb;
     bool ok;
+    Cuts lines; // where `lined`: the lines lagrange ended with
+    bool lined;
   };
   std::vector<Kept> kept; // one a depth that takes the bound, once one does
   int keptbound(const Bits &U, const Bits &R, const Bits &X, int left,
@@ -590,6 +627,20 @@ template <int words, class N> struct Search {
         return same ? c.lb : -1;
       }
     return -1;
+  }
+  // linesfrom -- the lines of the nearest node above on the path that
+  // kept some, as the seed of the next lagrange: where U is the same, its
+  // R and X are within the node's, and the cut of a line reaches all the
+  // node has reached since. Cost: a few set steps.
+  void linesfrom(const Bits &U, const Bits &R, const Bits &X, int depth) {
+    for (int j = std::min(depth, int(kept.size())) - 1; j >= 0; j--)
+      if (const Kept &c = kept[j]; c.lined) {
+        if (c.U == U && !(c.R & ~R) && !(c.X & ~X)) {
+          Bits dr = R & ~c.R;
+          seed = c.lines, seedlo = !(dr & ~seed.rlo), seedhi = !(dr & ~seed.rhi);
+        }
+        return;
+      }
   }
 
   // force -- Q and the vertices of Wr (undecided, still reachable, not in
@@ -1982,19 +2033,21 @@ template <int words, class N> struct Search {
       if (lean(left) && goal != nobest)
         spare = std::clamp(t->best - nb - 2, 0, 8);
     }
-    if (std::size_t(depth) < kept.size()) kept[depth].ok = false;
+    if (std::size_t(depth) < kept.size())
+      kept[depth].ok = kept[depth].lined = false;
     if (!plain && firstlp(depth)) {
       if (int lb = keptbound(U, R, X, left, depth); lb >= 0) {
         nb = std::max(nb, lb);
       } else {
         auto was = clock::now();
+        linesfrom(U, R, X, depth);
         lb = r + lagrange(F, spread(F, rest), left,
                           t->best == nobest ? -1 : t->best - r);
-        if (lpopt) {
-          if (kept.empty()) kept.resize(lpevery ? lpall : lpdepths);
-          kept[depth] = {U, R, X, lpR, lpX, left, lb, true};
-        }
         if (lb > t->best) return -1;
+        if (lpopt || lined) {
+          if (kept.empty()) kept.resize(lpevery ? lpall : lpdepths);
+          kept[depth] = {U, R, X, lpR, lpX, left, lb, lpopt, lines, lined};
+        }
         nb = std::max(nb, lb), lpidle += clock::now() - was;
       }
     }
