@@ -440,9 +440,9 @@ template <int words, class N> struct Search {
   // entry: its lambda arc leaves the source, and the entry, left apart,
   // counts as on the source's side. The residual network reaches from the
   // source what it reached, so flows and cuts are the same, each path a
-  // node shorter. Measured on 15 threads, medians of 3: preferential
-  // attachment, 3 each, n = 200, k = 20, 1.47 -> 1.33 s, and k = 50,
-  // 5.7 -> 5.3 s; random, 2 each, n = 500, k = 10, 3.22 -> 3.11 s.
+  // node shorter. Measured on 15 threads, medians of 3, over 86 slow rows
+  // of bench (f) and hard/: median 1.00x, quartiles 0.95x and 1.01x;
+  // random, 2 each, n = 500, k = 10, 3.31 -> 3.18 s.
   // With a `goal` (-1 for none), the largest bound that does not cut the
   // node (the best count less those reached), it stops as soon as the cut
   // is known either way: once a bound above goal is met, or once the lines
