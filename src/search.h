@@ -637,7 +637,8 @@ template <int words, class N> struct Search {
       if (const Kept &c = kept[j]; c.lined) {
         if (c.U == U && !(c.R & ~R) && !(c.X & ~X)) {
           Bits dr = R & ~c.R;
-          seed = c.lines, seedlo = !(dr & ~seed.rlo), seedhi = !(dr & ~seed.rhi);
+          seed = c.lines;
+          seedlo = !(dr & ~seed.rlo), seedhi = !(dr & ~seed.rhi);
         }
         return;
       }
