@@ -479,12 +479,18 @@ template <int words, class N> struct Search {
   struct Cuts {
     Bits rlo, blo, rhi, bhi;
   };
-  Cuts seed, lines;          // lines from above for the next lagrange; the
-  bool seedlo = false, seedhi = false, lined = false; // last one's
-  int lagrange(const Bits &F, const Bits &Wr, int left, long goal = -1) {
+  // Seed -- lines from above (see linesfrom), kept in `kept`, and which of
+  // them hold here; small, so that it costs a node's frame nothing
+  struct Seed {
+    const Cuts *c = nullptr;
+    bool lo = false, hi = false;
+  };
+  Cuts lines;         // the lines the last lagrange ended with, where
+  bool lined = false; // it ended with any
+  int lagrange(const Bits &F, const Bits &Wr, int left, long goal = -1,
+               Seed sd = {}) {
     int nw = popcount(Wr), nf = popcount(F), nh = 0;
-    bool slo = seedlo, shi = seedhi;
-    lpopt = lined = seedlo = seedhi = false;
+    lpopt = lined = false;
     if (nf <= left) return 0;
     if (left == 0) return nw;
     // where lines of a0 + b0 lambda and a1 + b1 lambda meet, b0 > left > b1,
@@ -496,11 +502,11 @@ template <int words, class N> struct Search {
     // a1 (rhi, bhi)
     long a0 = 0, b0 = nf, a1 = nw, b1 = 0, got = 0;
     Bits rlo{}, blo = F, rhi = Wr, bhi{};
-    if (slo && popcount(seed.blo & Wr) > left)
-      rlo = seed.rlo & Wr, blo = seed.blo & Wr, a0 = popcount(rlo),
+    if (sd.lo && popcount(sd.c->blo & Wr) > left)
+      rlo = sd.c->rlo & Wr, blo = sd.c->blo & Wr, a0 = popcount(rlo),
       b0 = popcount(blo);
-    if (shi && popcount(seed.bhi & Wr) < left)
-      rhi = seed.rhi & Wr, bhi = seed.bhi & Wr, a1 = popcount(rhi),
+    if (sd.hi && popcount(sd.c->bhi & Wr) < left)
+      rhi = sd.c->rhi & Wr, bhi = sd.c->bhi & Wr, a1 = popcount(rhi),
       b1 = popcount(bhi);
     if (a0 >= a1) // lo above hi at every lambda: lo is of no use, and its
       rlo = Bits{}, blo = F, a0 = 0, b0 = nf; // lambda would be below 0
@@ -629,19 +635,18 @@ template <int words, class N> struct Search {
     return -1;
   }
   // linesfrom -- the lines of the nearest node above on the path that
-  // kept some, as the seed of the next lagrange: where U is the same, its
-  // R and X are within the node's, and the cut of a line reaches all the
+  // kept some, as a node's seed for lagrange: each where U is the same, its
+  // R and X are within the node's, and the line's cut reaches all the
   // node has reached since. Cost: a few set steps.
-  void linesfrom(const Bits &U, const Bits &R, const Bits &X, int depth) {
+  Seed linesfrom(const Bits &U, const Bits &R, const Bits &X,
+                 int depth) const {
     for (int j = std::min(depth, int(kept.size())) - 1; j >= 0; j--)
       if (const Kept &c = kept[j]; c.lined) {
-        if (c.U == U && !(c.R & ~R) && !(c.X & ~X)) {
-          Bits dr = R & ~c.R;
-          seed = c.lines;
-          seedlo = !(dr & ~seed.rlo), seedhi = !(dr & ~seed.rhi);
-        }
-        return;
+        if (c.U != U || (c.R & ~R) || (c.X & ~X)) return {};
+        Bits dr = R & ~c.R;
+        return {&c.lines, !(dr & ~c.lines.rlo), !(dr & ~c.lines.rhi)};
       }
+    return {};
   }
 
   // force -- Q and the vertices of Wr (undecided, still reachable, not in
@@ -2041,9 +2046,9 @@ template <int words, class N> struct Search {
         nb = std::max(nb, lb);
       } else {
         auto was = clock::now();
-        linesfrom(U, R, X, depth);
+        Seed sd = linesfrom(U, R, X, depth);
         lb = r + lagrange(F, spread(F, rest), left,
-                          t->best == nobest ? -1 : t->best - r);
+                          t->best == nobest ? -1 : t->best - r, sd);
         if (lb > t->best) return -1;
         if (lpopt || lined) {
           if (kept.empty()) kept.resize(lpevery ? lpall : lpdepths);
