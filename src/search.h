@@ -2029,6 +2029,14 @@ template <int words, class N> struct Search {
       return -1;
     }
     seen = ~U | R | X | F;
+    // what the frontier reaches through the undecided vertices, made once
+    // a node (F and rest stay as they are from here on)
+    Bits wr{};
+    bool haswr = false;
+    auto reach = [&]() -> const Bits & {
+      if (!haswr) wr = spread(F, rest), haswr = true;
+      return wr;
+    };
     int goal = t->best == nobest ? nobest : t->best - r;
     int skip = spare; // see lean
     spare = 0;
@@ -2047,7 +2055,7 @@ template <int words, class N> struct Search {
       } else {
         auto was = clock::now();
         Seed sd = linesfrom(U, R, X, depth);
-        lb = r + lagrange(F, spread(F, rest), left,
+        lb = r + lagrange(F, reach(), left,
                           t->best == nobest ? -1 : t->best - r, sd);
         if (lb > t->best) return -1;
         if (lpopt || lined) {
@@ -2059,7 +2067,7 @@ template <int words, class N> struct Search {
     }
     if (!plain && left == 1) return dominated(X, F, rest, free, r, t), -1;
     if (!plain && depth < forcedepth)
-      Q = force(F, rest, spread(F, rest), Q, left);
+      Q = force(F, rest, reach(), Q, left);
     else if (!plain && propagating)
       Q = propagate(F, rest, Q, left);
     if (int lo = r + popcount(F | Q) - left; lo > t->best) return -1;
@@ -2091,7 +2099,7 @@ template <int words, class N> struct Search {
     // can close the branch (all that opens is forced) or split it
     bool closes = Q && !(opens & ~Q),
          split = !plain && depth < piecedepth && !nopieces;
-    Bits Wr = closes || split ? spread(F, rest) : Bits{};
+    Bits Wr = closes || split ? reach() : Bits{};
     if (closes && !(Wr & ~F & ~Q)) return close(X, Wr, free, r, left, t), -1;
     if (split && pieces(X, free, Wr, F, Q, r, left, depth, t)) return -1;
     return u;
