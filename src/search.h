@@ -929,13 +929,13 @@ template <int words, class N> struct Search {
 
   // dominated -- tally at once the branch of a node where exactly one more
   // vertex is to be blocked. Blocking b in Cl, all that F reaches through
-  // the undecided vertices `rest`, leaves reached all of Cl but the
-  // vertices b dominates (domtree); blocking a vertex outside Cl leaves all
-  // of Cl reached. Cost: one domtree, where the search would visit a node
-  // for each vertex of Cl and spread through Cl at each.
-  void dominated(const Bits &X, const Bits &F, const Bits &rest,
+  // the undecided vertices, leaves reached all of Cl but the vertices b
+  // dominates (domtree); blocking a vertex outside Cl leaves all of Cl
+  // reached. Cost: one domtree, where the search would visit a node for
+  // each vertex of Cl and spread through Cl at each.
+  void dominated(const Bits &X, const Bits &F, const Bits &Cl,
                  const Bits &free, int r, Tally *t) {
-    Bits Cl = spread(F, rest), M{};
+    Bits M{};
     int np = domtree(F, Cl), most = 0, ways = 0, lo = -1; // the most one
     for (int i = 0; i < np; i++)                         // block cuts off
       if (int b = post[i]; free.has(b)) {
@@ -2065,7 +2065,7 @@ template <int words, class N> struct Search {
         nb = std::max(nb, lb), lpidle += clock::now() - was;
       }
     }
-    if (!plain && left == 1) return dominated(X, F, rest, free, r, t), -1;
+    if (!plain && left == 1) return dominated(X, F, reach(), free, r, t), -1;
     if (!plain && depth < forcedepth)
       Q = force(F, rest, reach(), Q, left);
     else if (!plain && propagating)
