@@ -2037,13 +2037,24 @@ template <int words, class N> struct Search {
       if (!haswr) wr = spread(F, rest), haswr = true;
       return wr;
     };
+    // The bounds take the forced vertices Q as frontier too (E): trees
+    // root a tree at each and lagrange hangs its entry on the source, as
+    // each asks only that its roots end up reached unless blocked, which
+    // a forced vertex does. That holds the relaxation to cuts where Q is
+    // reached or blocked, so it cuts where few blocks are left against
+    // many ways in (force finds more there). Measured on 15 threads,
+    // medians of 3 in turns: random, 3 each, n = 1000, k = 5, 5.85 ->
+    // 1.33 s; 5 each 5.34 -> 0.33 s; 2 each 1.11 -> 0.72 s, its nodes on
+    // one thread 70,813 -> 45,189 (the relaxation's part alone); at k = 10
+    // to 50 and at n = 2000 within the noise. Cost: a set step a word.
+    Bits E = F | Q;
     int goal = t->best == nobest ? nobest : t->best - r;
     int skip = spare; // see lean
     spare = 0;
     if (lean(left) && skip > 0) {
       nb = pb, spare = skip - 1;
     } else {
-      if ((nb = r + trees(seen, F, left, goal)) > t->best) return -1;
+      if ((nb = r + trees(seen | Q, E, left, goal)) > t->best) return -1;
       if (lean(left) && goal != nobest)
         spare = std::clamp(t->best - nb - 2, 0, 8);
     }
@@ -2055,7 +2066,7 @@ template <int words, class N> struct Search {
       } else {
         auto was = clock::now();
         Seed sd = linesfrom(U, R, X, depth);
-        lb = r + lagrange(F, reach(), left,
+        lb = r + lagrange(E & reach(), reach(), left,
                           t->best == nobest ? -1 : t->best - r, sd);
         if (lb > t->best) return -1;
         if (lpopt || lined) {
