@@ -263,15 +263,16 @@ template <int words, class N> struct Search {
   // F roots a tree; the trees grow in rounds, one vertex a tree a round,
   // each by a successor of one of its vertices outside `seen` and off the
   // other trees, so they stay disjoint. A tree with no blocked vertex is
-  // reached whole (its root is a successor of R), and a blocked vertex
-  // spoils at most the tree it lies in, so at least the |F| - left smallest
-  // trees are reached whole. (Disjoint paths, grown the same way, are one
-  // kind of tree: trees take in the branches too, and on random graphs
-  // with 10 blocks, n = 200, cut the search from 23.6 to 0.75 million
-  // nodes.) Returns early with a weaker bound that still holds once it
-  // can tell the answer to "more than goal?": yes, when the trees yet to
-  // stop, each at least as large as the round, already take the sum past
-  // goal; no, when they could not even if every vertex left joined them.
+  // reached whole (its root, a successor of R or a forced vertex, ends up
+  // reached unless blocked), and a blocked vertex spoils at most the tree
+  // it lies in, so at least the |F| - left smallest trees are reached
+  // whole. (Disjoint paths, grown the same way, are one kind of tree:
+  // trees take in the branches too, and on random graphs with 10 blocks,
+  // n = 200, cut the search from 23.6 to 0.75 million nodes.) Returns
+  // early with a weaker bound that still holds once it can tell the
+  // answer to "more than goal?": yes, when the trees yet to stop, each at
+  // least as large as the round, already take the sum past goal; no, when
+  // they could not even if every vertex left joined them.
   // Cost: a step an edge looked at, O(words) for a row, until then.
   int trees(Bits seen, const Bits &F, int left, int goal = nobest) {
     int e0[onstack ? 5 * cap : 1], *hd = scratch(e0, cap), p = 0, ng = 0;
@@ -2444,8 +2445,8 @@ template <int words, class N> struct Search {
   }
 
   // farjobs -- farside's share of the jobs when the threads start, best
-  // the count found by then: half, or three quarters where that count
-  // leaves a set cut off of at most farsmall vertices (n - 1 - k - best),
+  // the count found by then: half, or all but one where that count leaves
+  // a set cut off of at most farsmall vertices (n - 1 - k - best),
   // the kind of answer farside reaches first (dense random graphs, where
   // blocks cut off little), and a quarter where it leaves more than
   // farwide (below). Either side may answer, so the answer stays
@@ -2461,6 +2462,15 @@ template <int words, class N> struct Search {
   // n = 200, k = 20: 5.6 -> 4.0 s; 3 each both ways, n = 200, k = 50:
   // 2.8 -> 1.8 s; the torus at n = 500, k = 10: 0.86 -> 0.53 s; on 8
   // threads (6 against 4) the first 9.7 to 10.6 -> 6.8 to 7.1 s.
+  // All but one (14 of 15) against three quarters (11): on 15 threads,
+  // medians of 3 in turns, over the 44 rows of (f) at n = 100 to 2000 and
+  // hard/large of 30 ms to 10 s where the count left at most farsmall:
+  // median 0.88x, quartiles 0.81x and 0.99x; random, 3 each both ways,
+  // n = 200, k = 20: 2.64 -> 2.12 s; the torus at n = 500, k = 10: 570
+  // -> 466 ms; `hard/large/sparse-10-n421-k25`: 6.8 -> 5.5 s. Slower on
+  // two searches of some 40 ms: preferential attachment, 3 each,
+  // n = 1000, k = 5, 34 -> 48 ms; random, 5 each both ways, n = 1000,
+  // k = 10, 39 -> 49 ms.
   // Where the count leaves more than farwide cut off, farside has a
   // quarter: on 72 rows of (f) at n = 100 to 1000 where farside ran beside
   // the threads (-j 5), it answered first on none of the 23 with more than
@@ -2472,7 +2482,7 @@ template <int words, class N> struct Search {
   int farjobs(int best) const {
     if (best < nobest && n - 1 - k - best > farwide)
       return std::max(1, jobs / 4);
-    return cutsmall(best) ? jobs * 3 / 4 : jobs / 2;
+    return cutsmall(best) ? jobs - 1 : jobs / 2;
   }
   bool cutsmall(int best) const {
     return best < nobest && n - 1 - k - best <= farsmall;
@@ -2485,12 +2495,13 @@ template <int words, class N> struct Search {
   // settled at least yieldshare of all blocking sets (done, the share the
   // progress line shows), it is the one that answers. On 15 threads, at
   // 100 ms, over the 20 rows of bench (f) and hard/large of 100 ms or more
-  // looked at: 66% to 99% where this search answered but for the mutated torus
-  // (4%); 20% and 4% on the two grids, where farside answered with half; 2% to
-  // 69% where it answered with three quarters. Either side answers exactly
-  // alone, so the answer stays exact whichever stops; a wrong call costs
-  // farside's answer. Cost: done kept on every search that starts threads, a
-  // few lookups and an exp at a node of the first 20 depths.
+  // looked at: 66% to 99% where this search answered but for the mutated
+  // torus (4%); 20% and 4% on the two grids, where farside answered with
+  // half; 2% to 69% where it answered with three quarters, its share
+  // there then. Either side answers exactly alone, so the answer stays
+  // exact whichever stops; a wrong call costs farside's answer. Cost:
+  // done kept on every search that starts threads, a few lookups and an
+  // exp at a node of the first 20 depths.
   // From twice threadsafter (20 ms) farside yields sooner, as soon as that
   // share is settled and the pool's best count is below farside's: behind
   // on both, it is neither the side that answers nor one whose count helps
