@@ -2468,9 +2468,9 @@ template <int words, class N> struct Search {
   // median 0.88x, quartiles 0.81x and 0.99x; random, 3 each both ways,
   // n = 200, k = 20: 2.64 -> 2.12 s; the torus at n = 500, k = 10: 570
   // -> 466 ms; `hard/large/sparse-10-n421-k25`: 6.8 -> 5.5 s. Slower on
-  // two searches of some 40 ms: preferential attachment, 3 each,
-  // n = 1000, k = 5, 34 -> 48 ms; random, 5 each both ways, n = 1000,
-  // k = 10, 39 -> 49 ms.
+  // three searches of 34 to 77 ms: preferential attachment, 3 each,
+  // n = 1000, k = 5, 34 -> 48 ms; random, 5 each both ways, k = 10,
+  // n = 1000, 39 -> 49 ms, and n = 2000, 77 -> 87 ms.
   // Where the count leaves more than farwide cut off, farside has a
   // quarter: on 72 rows of (f) at n = 100 to 1000 where farside ran beside
   // the threads (-j 5), it answered first on none of the 23 with more than
