@@ -1703,8 +1703,12 @@ template <int words, class N> struct Search {
   // Cost: a word operation a word for each vertex looked at, so only
   // where at most floorleft blocks are left: a pass over `rest` when
   // farmore begins, and over the successors of each target passed over
-  // after (2, 3, 6 and all took about as long).
-  static constexpr int floorleft = 4;
+  // after (2, 3, 6 and all took about as long, before farshort). With
+  // farshort, 8 cuts more than 4 where k is 20 or more: this side alone,
+  // one thread, n = 200: random graphs of 3 successors each both ways,
+  // k = 20, 18.7 -> 16.7 s, of 8 each, 2.6 -> 2.1 s, 8 each both ways,
+  // k = 50, 3.7 -> 3.0 s; at k = 10 it took 0.98 to 1.07 times as long.
+  static constexpr int floorleft = 8;
   int farcap = nobest; // a count some set gives, from the search from 1
   std::atomic<int> *farnear = nullptr; // the same, as that search goes on
   int farbar() const {
@@ -1734,7 +1738,7 @@ template <int words, class N> struct Search {
   // hold, so at most the `left` largest sums of shares; those with none
   // (z) are counted whole. farforce leaves each u at most `left`
   // predecessors in M, so c(u) <= floorleft and the shares are whole
-  // twelfths. It cuts where M's own bound (|M| - left) does not: the
+  // 840ths. It cuts where M's own bound (|M| - left) does not: the
   // vertices outside M that could each be cut off alone need blocks of
   // their own, and the blocks left are few. Measured on this side alone
   // (the far build), one thread, k = 10: preferential attachment, 2
@@ -1746,8 +1750,8 @@ template <int words, class N> struct Search {
   // elsewhere (small world, random graphs of 8 each). Cost: a pass over
   // rest outside M, ending once z reaches need, a word operation a word
   // for each vertex, and one a predecessor in M.
-  static constexpr int shares = 12; // 1, 2, 3 and 4 divide it
-  static_assert(floorleft <= 4);
+  static constexpr int shares = 840; // 1 to 8 divide it
+  static_assert(floorleft <= 8);
   std::vector<int> farshares; // each vertex's sum of shares
   bool farshort(const Bits &rest, const Bits &M, int left, int need) {
     if (need <= 0) return false;
